@@ -1,0 +1,62 @@
+#pragma once
+// Which files of a folder are spoiler files and edition bitmaps, in which order they are read,
+// and how the whole catalogue is loaded from them.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/catalogue/card.h"
+#include "core/catalogue/spoiler_reader.h"
+
+namespace tessar {
+
+// A failure that ended loading; its text names the file and says what is wrong.
+class LoadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The edition icon list. Decoding bitmaps is the toolkit's business, so the loader hands the
+// file over and gets back the index of the icon it became.
+class EditionIcons {
+public:
+    virtual ~EditionIcons() = default;
+    // Appends the bitmap as one icon and returns its index; throws std::exception whose text
+    // says what is wrong with the file.
+    virtual int addEditionBitmap(const std::filesystem::path& file) = 0;
+};
+
+// Sort key of a file name: ASCII letters folded to upper case, then byte order.
+bool fileNameLess(const std::string& a, const std::string& b);
+
+// Every regular file of the folder whose name ends in the suffix in any letter case, sorted.
+std::vector<std::filesystem::path> filesWithSuffix(const std::filesystem::path& folder,
+                                                   std::string_view suffix);
+
+// The edition of a spoiler file: its name less the last four characters.
+std::string editionOf(const std::filesystem::path& spoilerFile);
+
+// The bitmap edition + ".bmp" (any case) in the folder, if there is one.
+std::optional<std::filesystem::path> findEditionBitmap(const std::filesystem::path& folder,
+                                                       const std::string& edition);
+
+struct LoadCallbacks {
+    // Called with each file's name before the file is read.
+    std::function<void(const std::string& fileName)> fileStarting;
+    // Told about every record of every file.
+    RecordListener* records = nullptr;
+};
+
+// Reads every spoiler file of the folder into `lv1` and copies the result into `lidef`. An
+// error ends loading with a LoadError; `lidef` still receives the cards read up to then.
+void loadCatalogue(const std::filesystem::path& folder, CardList& lv1, CardList& lidef,
+                   EditionIcons& icons, const LoadCallbacks& callbacks = {});
+
+// The whole content of a file; throws LoadError naming it when it cannot be read.
+std::string readWholeFile(const std::filesystem::path& file);
+
+}  // namespace tessar

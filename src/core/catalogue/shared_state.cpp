@@ -1,0 +1,10 @@
+#include "core/catalogue/shared_state.h"
+
+namespace tessar {
+
+SharedState& shared() {
+    static SharedState state;
+    return state;
+}
+
+}  // namespace tessar

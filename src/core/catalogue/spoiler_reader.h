@@ -1,0 +1,49 @@
+#pragma once
+// How one spoiler file's text becomes cards: its line splitting and its record machine.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/catalogue/card.h"
+
+namespace tessar {
+
+// Splits a text into lines: a line ends at LF (a CR before it belongs to the line end), a CR
+// not followed by LF is dropped, and a Ctrl-Z ends the text like the end of the file.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text);
+    // The next line, or false at the end of the text. The view lives until the next call.
+    bool next(std::string_view& line);
+    // 1-based number of the line last returned.
+    std::size_t lineNumber() const { return m_lineNumber; }
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    std::size_t m_lineNumber = 0;
+    std::string m_scratch;
+};
+
+// A key is a field key when it is a non-empty run of characters of one of the column captions.
+bool isFieldKey(std::string_view key);
+
+// Removes every tab, then the blanks at the start.
+std::string cleanText(std::string_view value);
+
+// Told about each record as the reader meets it; used by the spoiler lint.
+class RecordListener {
+public:
+    virtual ~RecordListener() = default;
+    // A record starts at this 1-based line of the file.
+    virtual void recordStarted(std::size_t line) = 0;
+};
+
+// Reads one spoiler file's text and appends its cards to `out`, each with `edition` as its last
+// field and `editionIcon` as its icon. A file ending inside a record keeps that card with the
+// fields it got so far.
+void readSpoilerText(std::string_view text, std::string_view edition, int editionIcon,
+                     CardList& out, RecordListener* listener = nullptr);
+
+}  // namespace tessar

@@ -1,0 +1,26 @@
+#pragma once
+// Text helpers over 8-bit card texts: trimming, ASCII-only case folding, and the Windows-1252
+// decoding used wherever a card text is shown.
+
+#include <string>
+#include <string_view>
+
+namespace tessar {
+
+// Removes every character of code 32 or below from both ends.
+std::string_view trimControls(std::string_view text);
+
+// A to Z become a to z; no other byte changes.
+char foldAscii(char c);
+std::string foldAscii(std::string_view text);
+
+// Case-insensitive for A-Z only: does `text` contain `needle` / start with it?
+bool containsFolded(std::string_view text, std::string_view needle);
+bool startsWithFolded(std::string_view text, std::string_view needle);
+
+// Windows-1252 bytes to UTF-8 (undefined code points become U+FFFD).
+std::string cp1252ToUtf8(std::string_view bytes);
+// UTF-8 to Windows-1252; characters it cannot hold become '?'.
+std::string utf8ToCp1252(std::string_view utf8);
+
+}  // namespace tessar
