@@ -5,7 +5,7 @@ packages=(
     build-essential cmake pkg-config clang
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth shared-mime-info desktop-file-utils xdg-utils
+    xvfb xauth shared-mime-info desktop-file-utils xdg-utils fonts-liberation
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,1 +1,29 @@
-int main() { return 0; }
+// The desktop program: creates the windows in their order and runs the message loop.
+
+#include <QApplication>
+#include <QDir>
+
+#include "platform/qt_dialogs.h"
+#include "ui/deck/deck.h"
+#include "ui/main/main.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessar Reader"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    tessar::QtDialogs dialogs;
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString deckFile = arguments.size() > 1 ? arguments.at(1) : QString();
+
+    tessar::Ttessarf tessarf(dialogs, QDir(folder).filesystemAbsolutePath(),
+                             QCoreApplication::applicationFilePath(), deckFile);
+    dialogs.setParent(&tessarf);
+    tessar::Tuserf userf(tessarf, dialogs, folder);
+    tessarf.setDeckCreator(&userf);
+
+    QObject::connect(&tessarf, &tessar::Ttessarf::closed, &app, &QApplication::quit);
+    tessarf.show();
+    return QApplication::exec();
+}

@@ -1,1 +1,107 @@
-int main() { return 0; }
+// tessar-cli: the catalogue loader without windows, for looking at spoiler files and for
+// making large test corpora.
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "app/cli/commands.h"
+
+namespace {
+
+constexpr std::string_view kSynopsis =
+    "Usage: tessar-cli dump [FOLDER]\n"
+    "       tessar-cli check [FOLDER]\n"
+    "       tessar-cli generate FOLDER CARDS EDITIONS [SEED]\n"
+    "       tessar-cli --help\n";
+
+constexpr std::string_view kUsage =
+    "Usage:\n"
+    "  tessar-cli dump [FOLDER]\n"
+    "      Loads the spoiler files (*.tsp) of FOLDER and writes every card on one line:\n"
+    "      edition icon, number of fields, name, then each field, separated by tabs.\n"
+    "      Inside values \\ is written \\\\, a tab \\t, CR \\r and LF \\n.\n"
+    "  tessar-cli check [FOLDER]\n"
+    "      Loads FOLDER and reports per file the number of cards and each card that did\n"
+    "      not come out with exactly ten fields, with the line where its record starts.\n"
+    "  tessar-cli generate FOLDER CARDS EDITIONS [SEED]\n"
+    "      Writes a synthetic corpus of CARDS well-formed records over EDITIONS files\n"
+    "      \"Generated 001.tsp\", ... into FOLDER; the same SEED (default 1) gives the\n"
+    "      same files.\n"
+    "  tessar-cli --help\n"
+    "\n"
+    "FOLDER defaults to the folder this program lies in, as for the reader.\n"
+    "Edition bitmaps are not decoded here: each one that can be opened counts as an icon,\n"
+    "so the icon numbers match the reader's unless a bitmap is damaged.\n"
+    "\n"
+    "Exit status: 0 all well, 1 malformed cards (check) or bad arguments,\n"
+    "2 a file that could not be read or written (after the cards read up to it).\n";
+
+int usageError(std::string_view message) {
+    std::cerr << "tessar-cli: " << message << "\n" << kSynopsis;
+    return tessar::kExitProblems;
+}
+
+template <typename Number>
+std::optional<Number> parseNumber(std::string_view text) {
+    Number value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<std::filesystem::path> programFolder() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::nullopt;
+    return exe.parent_path();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.empty()) return usageError("no command given");
+    const std::string_view command = args[0];
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << kUsage;
+        return tessar::kExitOk;
+    }
+
+    if (command == "dump" || command == "check") {
+        if (args.size() > 2) return usageError("too many arguments");
+        std::filesystem::path folder;
+        if (args.size() == 2) {
+            folder = std::filesystem::path(args[1]);
+        } else if (const auto own = programFolder()) {
+            folder = *own;
+        } else {
+            std::cerr << "tessar-cli: cannot find the program's own folder\n";
+            return tessar::kExitLoadError;
+        }
+        return command == "dump" ? tessar::runDump(folder, std::cout, std::cerr)
+                                 : tessar::runCheck(folder, std::cout, std::cerr);
+    }
+
+    if (command == "generate") {
+        if (args.size() < 4 || args.size() > 5)
+            return usageError("generate needs FOLDER CARDS EDITIONS [SEED]");
+        const auto cards = parseNumber<std::size_t>(args[2]);
+        const auto editions = parseNumber<std::size_t>(args[3]);
+        const auto seed = args.size() == 5 ? parseNumber<std::uint32_t>(args[4])
+                                           : std::optional<std::uint32_t>(1);
+        if (!cards) return usageError("CARDS must be a whole number");
+        if (!editions || *editions == 0 || *editions > 999999)
+            return usageError("EDITIONS must be a whole number from 1 to 999999");
+        if (!seed) return usageError("SEED must be a whole number below 4294967296");
+        return tessar::runGenerate(std::filesystem::path(args[1]), *cards, *editions, *seed,
+                                   std::cout, std::cerr);
+    }
+
+    return usageError("unknown command \"" + std::string(command) + "\"");
+}

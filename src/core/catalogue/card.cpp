@@ -1,31 +1,60 @@
 #include "core/catalogue/card.h"
 
+#include <cstring>
+
 namespace tessar {
 
 ListIndexError::ListIndexError(std::size_t index)
     : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")"),
       m_index(index) {}
 
-Card::Card(std::string_view name, const std::vector<std::string>& fields, int editionIcon)
-    : m_editionIcon(editionIcon) {
+template <typename Fields>
+void Card::assignParts(std::string_view name, const Fields& fields) {
+    m_parts = static_cast<std::uint32_t>(fields.size() + 1);
     std::size_t total = name.size();
     for (const auto& f : fields) total += f.size();
-    m_text.reserve(total);
-    m_ends.reserve(fields.size() + 1);
-    m_text.append(name);
-    m_ends.push_back(static_cast<std::uint32_t>(m_text.size()));
-    for (const auto& f : fields) {
-        m_text.append(f);
-        m_ends.push_back(static_cast<std::uint32_t>(m_text.size()));
-    }
+    m_data.reserve(m_parts * sizeof(std::uint32_t) + total);
+    std::uint32_t end = 0;
+    const auto putEnd = [&](std::size_t size) {
+        end += static_cast<std::uint32_t>(size);
+        char bytes[sizeof end];
+        std::memcpy(bytes, &end, sizeof end);
+        m_data.append(bytes, sizeof end);
+    };
+    putEnd(name.size());
+    for (const auto& f : fields) putEnd(f.size());
+    m_data.append(name);
+    for (const auto& f : fields) m_data.append(f);
+}
+
+Card::Card(std::string_view name, const std::vector<std::string>& fields, int editionIcon)
+    : m_editionIcon(editionIcon) {
+    assignParts(name, fields);
+}
+
+Card Card::fromFields(std::string_view name, std::span<const std::string_view> fields,
+                      int editionIcon) {
+    Card card;
+    card.m_editionIcon = editionIcon;
+    card.assignParts(name, fields);
+    return card;
+}
+
+std::uint32_t Card::endOf(std::size_t part) const {
+    std::uint32_t end;
+    std::memcpy(&end, m_data.data() + part * sizeof end, sizeof end);
+    return end;
 }
 
 std::string_view Card::part(std::size_t i) const {
-    const std::uint32_t begin = i == 0 ? 0 : m_ends[i - 1];
-    return std::string_view(m_text).substr(begin, m_ends[i] - begin);
+    const std::uint32_t begin = i == 0 ? 0 : endOf(i - 1);
+    return std::string_view(m_data).substr(m_parts * sizeof(std::uint32_t) + begin,
+                                           endOf(i) - begin);
 }
 
-std::string_view Card::name() const { return m_ends.empty() ? std::string_view() : part(0); }
+std::string_view Card::name() const {
+    return m_parts == 0 ? std::string_view() : part(0);
+}
 
 std::string_view Card::field(std::size_t index) const {
     if (index >= fieldCount()) throw ListIndexError(index);
@@ -37,7 +66,7 @@ std::string_view Card::fieldOrEmpty(std::size_t index) const {
 }
 
 bool Card::operator==(const Card& other) const {
-    return m_text == other.m_text && m_ends == other.m_ends &&
+    return m_parts == other.m_parts && m_data == other.m_data &&
            m_editionIcon == other.m_editionIcon;
 }
 
@@ -45,11 +74,18 @@ CardPtr makeCard(std::string_view name, const std::vector<std::string>& fields, 
     return std::make_shared<const Card>(name, fields, editionIcon);
 }
 
-const Card& CardList::at(std::size_t index) const { return *ptrAt(index); }
+const Card& CardList::at(std::size_t index) const {
+    return *ptrAt(index);
+}
 
 const CardPtr& CardList::ptrAt(std::size_t index) const {
     if (index >= m_cards.size()) throw ListIndexError(index);
     return m_cards[index];
+}
+
+void CardList::insert(std::size_t index, CardPtr card) {
+    if (index > m_cards.size()) throw ListIndexError(index);
+    m_cards.insert(m_cards.begin() + static_cast<std::ptrdiff_t>(index), std::move(card));
 }
 
 void CardList::removeAt(std::size_t index) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,9 +30,12 @@ public:
 
     Card() = default;
     Card(std::string_view name, const std::vector<std::string>& fields, int editionIcon);
+    // The same from views of fields held elsewhere (the reader's buffer for one record).
+    static Card fromFields(std::string_view name, std::span<const std::string_view> fields,
+                           int editionIcon);
 
     std::string_view name() const;
-    std::size_t fieldCount() const { return m_ends.empty() ? 0 : m_ends.size() - 1; }
+    std::size_t fieldCount() const { return m_parts == 0 ? 0 : m_parts - 1; }
     // Field `index` (0 = Card Color ... 9 = Edition); throws ListIndexError past the end.
     std::string_view field(std::size_t index) const;
     // The field, or an empty text when the card is too short (what a table cell shows).
@@ -41,11 +45,16 @@ public:
     bool operator==(const Card& other) const;
 
 private:
+    template <typename Fields>
+    void assignParts(std::string_view name, const Fields& fields);
     std::string_view part(std::size_t i) const;
 
-    // Name and fields stored back to back in one buffer; m_ends[i] is where part i ends.
-    std::string m_text;
-    std::vector<std::uint32_t> m_ends;
+    std::uint32_t endOf(std::size_t part) const;
+
+    // One block per card: where each part (the name, then each field) ends, as m_parts
+    // 32-bit offsets, followed by the parts' texts back to back.
+    std::string m_data;
+    std::uint32_t m_parts = 0;
     int m_editionIcon = -1;
 };
 
@@ -65,6 +74,9 @@ public:
 
     void append(CardPtr card) { m_cards.push_back(std::move(card)); }
     void append(const Card& card) { m_cards.push_back(std::make_shared<const Card>(card)); }
+    // Puts the card before the one at `index` (at the end for index == count()); throws
+    // ListIndexError beyond that.
+    void insert(std::size_t index, CardPtr card);
     void removeAt(std::size_t index);
     void clear() { m_cards.clear(); }
     void assign(const CardList& other) { m_cards = other.m_cards; }

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "core/catalogue/text.h"
@@ -13,7 +12,9 @@ namespace tessar {
 
 namespace {
 
-char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool endsWithFolded(const std::string& name, std::string_view suffix) {
     return name.size() >= suffix.size() &&
@@ -69,7 +70,15 @@ std::string readWholeFile(const std::filesystem::path& file) {
         throw LoadError("Cannot open the file \"" + file.filename().string() +
                         "\": " + std::strerror(errno));
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in one go at the size the file has; then whatever it may have grown by since.
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+    std::string text(sizeError ? 0 : size, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
         throw LoadError("Cannot read the file \"" + file.filename().string() +
                         "\": " + std::strerror(errno));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "core/catalogue/card_field.h"
@@ -12,9 +14,6 @@ namespace tessar {
 namespace {
 
 constexpr std::string_view kNameKey = "Card Name";
-constexpr std::string_view kCardTextKey = "Card Text";
-constexpr std::string_view kFlavorKey = "Flavor Text";
-constexpr std::string_view kArtistKey = "Artist";
 constexpr char kCtrlZ = 26;
 
 struct KeyValue {
@@ -56,8 +55,107 @@ bool LineReader::next(std::string_view& line) {
     return true;
 }
 
+namespace {
+
+constexpr std::size_t kNoColumn = kColumnCount;
+
+// The columns by the length of their caption, so that a key is compared with at most three.
+struct SameLength {
+    std::array<std::size_t, kColumnCount> columns{};
+    std::size_t count = 0;
+};
+
+constexpr std::size_t kLongestCaption = [] {
+    std::size_t longest = 0;
+    for (const ColumnSpec& column : kColumns) longest = std::max(longest, column.caption.size());
+    return longest;
+}();
+
+constexpr std::array<SameLength, kLongestCaption + 1> kByLength = [] {
+    std::array<SameLength, kLongestCaption + 1> table{};
+    for (std::size_t i = 0; i < kColumnCount; ++i) {
+        SameLength& entry = table[kColumns[i].caption.size()];
+        entry.columns[entry.count++] = i;
+    }
+    return table;
+}();
+
+// Which characters occur in some caption.
+constexpr std::array<bool, 256> kInCaptions = [] {
+    std::array<bool, 256> table{};
+    for (const ColumnSpec& column : kColumns)
+        for (const char c : column.caption) table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
+// The column whose caption is exactly `key`, or kNoColumn.
+std::size_t captionIndex(std::string_view key) {
+    if (key.size() > kLongestCaption) return kNoColumn;
+    const SameLength& candidates = kByLength[key.size()];
+    for (std::size_t i = 0; i < candidates.count; ++i) {
+        const std::size_t column = candidates.columns[i];
+        if (kColumns[column].caption == key) return column;
+    }
+    return kNoColumn;
+}
+
+constexpr std::size_t columnOf(CardField field) {
+    return static_cast<std::size_t>(field);
+}
+
+// Appends the clean text of `value` to `out`.
+void appendCleanText(std::string& out, std::string_view value) {
+    // Tabs go everywhere and blanks only at the start, so a leading run of both simply goes.
+    while (!value.empty() && (value.front() == '\t' || value.front() == ' '))
+        value.remove_prefix(1);
+    for (;;) {
+        const std::size_t tab = value.find('\t');
+        out.append(value.substr(0, tab));
+        if (tab == std::string_view::npos) return;
+        value.remove_prefix(tab + 1);
+    }
+}
+
+// The fields of the card being read, cleaned and back to back in one buffer that keeps its
+// storage from record to record.
+class RecordFields {
+public:
+    void clear() {
+        m_text.clear();
+        m_ends.clear();
+    }
+    std::size_t count() const { return m_ends.size(); }
+    void appendClean(std::string_view value) {
+        appendCleanText(m_text, value);
+        m_ends.push_back(m_text.size());
+    }
+    void appendAsIs(std::string_view value) {
+        m_text.append(value);
+        m_ends.push_back(m_text.size());
+    }
+    CardPtr makeCard(std::string_view name, int editionIcon) {
+        m_views.clear();
+        std::size_t begin = 0;
+        for (const std::size_t end : m_ends) {
+            m_views.push_back(std::string_view(m_text).substr(begin, end - begin));
+            begin = end;
+        }
+        return std::make_shared<const Card>(Card::fromFields(name, m_views, editionIcon));
+    }
+
+private:
+    std::string m_text;
+    std::vector<std::size_t> m_ends;
+    std::vector<std::string_view> m_views;
+};
+
+}  // namespace
+
 bool isFieldKey(std::string_view key) {
-    if (key.empty()) return false;
+    // Nearly every key in a real file is a whole caption or starts with a character no caption
+    // holds (a tab, most often); settle those without a search.
+    if (key.empty() || !kInCaptions[static_cast<unsigned char>(key.front())]) return false;
+    if (captionIndex(key) != kNoColumn) return true;
     return std::any_of(kColumns.begin(), kColumns.end(), [key](const ColumnSpec& column) {
         return column.caption.find(key) != std::string_view::npos;
     });
@@ -65,12 +163,7 @@ bool isFieldKey(std::string_view key) {
 
 std::string cleanText(std::string_view value) {
     std::string out;
-    out.reserve(value.size());
-    for (char c : value) {
-        if (c == '\t') continue;
-        if (c == ' ' && out.empty()) continue;
-        out += c;
-    }
+    appendCleanText(out, value);
     return out;
 }
 
@@ -78,7 +171,8 @@ void readSpoilerText(std::string_view text, std::string_view edition, int editio
                      CardList& out, RecordListener* listener) {
     LineReader reader(text);
     std::string_view line;
-    std::vector<std::string> fields;
+    std::string name;
+    RecordFields fields;
     std::string cardText;
     std::string flavour;
 
@@ -88,7 +182,8 @@ void readSpoilerText(std::string_view text, std::string_view edition, int editio
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos || line.substr(0, colon) != kNameKey) continue;
         if (listener != nullptr) listener->recordStarted(reader.lineNumber());
-        const std::string name = cleanText(line.substr(std::min(line.size(), colon + 2)));
+        name.clear();
+        appendCleanText(name, line.substr(std::min(line.size(), colon + 2)));
         fields.clear();
         cardText.clear();
         flavour.clear();
@@ -97,21 +192,22 @@ void readSpoilerText(std::string_view text, std::string_view edition, int editio
 
         while (count <= 8 && reader.next(line)) {
             const KeyValue kv = splitField(line);
-            const bool fieldKey = isFieldKey(kv.key);
-            const bool isCardText = kv.key == kCardTextKey;
-            const bool isFlavor = kv.key == kFlavorKey;
-            const bool isArtist = kv.key == kArtistKey;
+            const std::size_t column = kv.key.empty() ? kNoColumn : captionIndex(kv.key);
+            const bool fieldKey = column != kNoColumn || isFieldKey(kv.key);
+            const bool isCardText = column == columnOf(CardField::CardText);
+            const bool isFlavor = column == columnOf(CardField::FlavorText);
+            const bool isArtist = column == columnOf(CardField::Artist);
 
             if (!kv.value.empty() && !isCardText && !isFlavor && fieldKey) {
-                if (isArtist) fields.push_back(cleanText(flavour));
-                fields.push_back(cleanText(kv.value));
+                if (isArtist) fields.appendClean(flavour);
+                fields.appendClean(kv.value);
             }
             if (isCardText) cardText.assign(kv.value);
-            std::string& buffer = (fields.size() == 4 && !fieldKey) ? cardText : flavour;
+            std::string& buffer = (fields.count() == 4 && !fieldKey) ? cardText : flavour;
             buffer += '\r';
             buffer.append(line);
             if (isFlavor) {
-                fields.push_back(cleanText(cardText));
+                fields.appendClean(cardText);
                 flavour.assign(kv.value);
             }
             if (isArtist) {
@@ -121,8 +217,8 @@ void readSpoilerText(std::string_view text, std::string_view edition, int editio
             }
             closed = count > 8;
         }
-        if (closed) fields.emplace_back(edition);
-        out.append(makeCard(name, fields, editionIcon));
+        if (closed) fields.appendAsIs(edition);
+        out.append(fields.makeCard(name, editionIcon));
     }
 }
 

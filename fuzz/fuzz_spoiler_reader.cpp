@@ -1,0 +1,67 @@
+// Feeds one spoiler file's bytes to the line reader and the record machine and checks what
+// they promise: lines carry no line breaks, one card per record, cleaned values carry no tab.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/catalogue/card.h"
+#include "core/catalogue/spoiler_reader.h"
+
+namespace {
+
+class CountingListener : public tessar::RecordListener {
+public:
+    void recordStarted(std::size_t line) override {
+        if (line <= m_lastLine) __builtin_trap();
+        m_lastLine = line;
+        ++m_records;
+    }
+    std::size_t records() const { return m_records; }
+
+private:
+    std::size_t m_records = 0;
+    std::size_t m_lastLine = 0;
+};
+
+void check(bool ok) {
+    if (!ok) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    tessar::LineReader reader(text);
+    std::string_view line;
+    std::size_t lines = 0;
+    while (reader.next(line)) {
+        check(line.find_first_of("\r\n\x1a") == std::string_view::npos);
+        check(reader.lineNumber() == ++lines);
+    }
+
+    constexpr std::string_view kEdition = "Fuzz Edition";
+    tessar::CardList cards;
+    CountingListener listener;
+    tessar::readSpoilerText(text, kEdition, 3, cards, &listener);
+    check(cards.count() == listener.records());
+    for (const auto& card : cards) {
+        check(card->editionIcon() == 3);
+        check(card->name().find_first_of("\t\n") == std::string_view::npos);
+        const std::size_t count = card->fieldCount();
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string_view field = card->field(i);
+            check(field.find('\n') == std::string_view::npos);
+            check(field == kEdition || field.find('\t') == std::string_view::npos);
+        }
+        check(card->fieldOrEmpty(count).empty());
+        bool threw = false;
+        try {
+            (void)card->field(count);
+        } catch (const tessar::ListIndexError&) {
+            threw = true;
+        }
+        check(threw);
+    }
+    return 0;
+}

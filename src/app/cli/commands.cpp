@@ -1,0 +1,84 @@
+#include "app/cli/commands.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "app/cli/counting_icons.h"
+#include "core/catalogue/card_dump.h"
+#include "core/catalogue/catalogue_loader.h"
+#include "core/catalogue/check_report.h"
+#include "core/catalogue/corpus_generator.h"
+
+namespace tessar {
+
+namespace {
+
+bool folderExists(const std::filesystem::path& folder, std::ostream& err) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) return true;
+    err << "tessar-cli: cannot open the folder \"" << folder.string() << "\"\n";
+    return false;
+}
+
+// Loads the folder into `lv1`; returns the text of the error that ended loading, if any.
+// `lv1` holds the cards read up to it either way.
+std::optional<std::string> load(const std::filesystem::path& folder, CardList& lv1,
+                                const LoadCallbacks& callbacks) {
+    CardList lidef;
+    CountingIcons icons;
+    try {
+        loadCatalogue(folder, lv1, lidef, icons, callbacks);
+        return std::nullopt;
+    } catch (const LoadError& e) {
+        return e.what();
+    }
+}
+
+// The load error, if any, after everything written to `out`.
+int finish(const std::optional<std::string>& error, std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (!error) return kExitOk;
+    err << "tessar-cli: " << *error << "\n";
+    return kExitLoadError;
+}
+
+}  // namespace
+
+int runDump(const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
+    if (!folderExists(folder, err)) return kExitLoadError;
+    CardList lv1;
+    const auto error = load(folder, lv1, {});
+    for (const auto& card : lv1) out << dumpLine(*card) << '\n';
+    return finish(error, out, err);
+}
+
+int runCheck(const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
+    if (!folderExists(folder, err)) return kExitLoadError;
+    CheckReport report;
+    LoadCallbacks callbacks;
+    callbacks.fileStarting = [&report](const std::string& name) { report.fileStarting(name); };
+    callbacks.records = &report;
+    CardList lv1;
+    const auto error = load(folder, lv1, callbacks);
+    const std::size_t malformed = report.write(lv1, error.has_value(), out);
+    const int status = finish(error, out, err);
+    if (status != kExitOk) return status;
+    return malformed == 0 ? kExitOk : kExitProblems;
+}
+
+int runGenerate(const std::filesystem::path& folder, std::size_t cards, std::size_t editions,
+                std::uint32_t seed, std::ostream& out, std::ostream& err) {
+    try {
+        const std::uintmax_t bytes = writeCorpus(folder, cards, editions, seed);
+        out << "Wrote " << cards << " cards in " << editions << " files (" << bytes << " bytes) to "
+            << folder.string() << "\n";
+        return kExitOk;
+    } catch (const std::exception& e) {
+        err << "tessar-cli: " << e.what() << "\n";
+        return kExitLoadError;
+    }
+}
+
+}  // namespace tessar

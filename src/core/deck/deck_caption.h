@@ -1,0 +1,18 @@
+#pragma once
+// What the Deck Creator's caption and the main window's deck count say.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tessar {
+
+struct DeckCaptionText {
+    std::string caption;     // the Deck Creator window's title
+    std::string cardsLabel;  // the main window's "N cards"
+};
+
+// The deck name shows only while the deck is unchanged since its last save or load.
+DeckCaptionText DeckCaption(std::size_t count, bool modified, std::string_view deckName);
+
+}  // namespace tessar

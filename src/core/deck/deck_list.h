@@ -1,0 +1,34 @@
+#pragma once
+// Where a card goes in the deck, which is always kept in name order.
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+#include "core/catalogue/card.h"
+
+namespace tessar {
+
+// Strict "comes before" on card names; the desktop program passes the locale's collation.
+using NameLess = std::function<bool(std::string_view, std::string_view)>;
+
+class DeckList {
+public:
+    explicit DeckList(NameLess less);
+
+    const CardList& cards() const { return m_cards; }
+    std::size_t count() const { return m_cards.count(); }
+
+    // Inserts the card at its place in name order, after the cards of an equal name, and
+    // returns that position.
+    std::size_t add(CardPtr card);
+    // Throws ListIndexError past the end.
+    void removeAt(std::size_t position) { m_cards.removeAt(position); }
+    void clear() { m_cards.clear(); }
+
+private:
+    NameLess m_less;
+    CardList m_cards;
+};
+
+}  // namespace tessar

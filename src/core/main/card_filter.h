@@ -1,0 +1,46 @@
+#pragma once
+// Which cards the filter keeps: the terms taken from the filter text, the field each choice
+// compares, and the begins-with / contains and and / or tests over that field.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/catalogue/card.h"
+#include "core/main/filter_error.h"
+
+namespace tessar {
+
+inline constexpr int kFilterBegins = 0;    // "Begins with"
+inline constexpr int kFilterContains = 1;  // "In the text"
+inline constexpr int kFilterAnd = 0;       // "and (@)"
+inline constexpr int kFilterOr = 1;        // "or (@)"
+
+// The pieces between the '@' separators, exactly as typed; empty pieces stay as empty terms.
+std::vector<std::string> FilterTerms(std::string_view text);
+
+// Card field compared for a "Color", "Mana", "Type", "Rarity", "Edition", "Text" choice (0..5);
+// throws std::out_of_range for any other item.
+std::size_t filterFieldIndex(int item);
+
+struct FilterQuery {
+    std::size_t fieldIndex;
+    std::vector<std::string> foldedTerms;  // A-Z already folded to lower case
+    int matchMode;                         // kFilterBegins or kFilterContains
+    int andOrMode;                         // kFilterAnd or kFilterOr
+};
+
+FilterQuery makeFilterQuery(int fieldItem, std::string_view text, int matchMode, int andOrMode);
+
+// Whether the card's field passes the terms; an empty term or an empty field never matches.
+// Throws FilterError when the card lacks the field.
+bool CardPassesFilter(const Card& card, const FilterQuery& query);
+
+// The cards of `source` that pass, in their order. `cardDone` runs after each card examined;
+// a FilterError from a card ends the run at that card.
+CardList filterCards(const CardList& source, const FilterQuery& query,
+                     const std::function<void()>& cardDone = {});
+
+}  // namespace tessar

@@ -1,0 +1,49 @@
+#include "core/main/name_search.h"
+
+#include <algorithm>
+
+#include "core/catalogue/text.h"
+
+namespace tessar {
+
+bool NameMatches(std::string_view name, std::string_view text, int mode) {
+    if (text.empty()) return false;
+    return mode == kSearchBegins ? startsWithFolded(name, text) : containsFolded(name, text);
+}
+
+std::vector<std::size_t> matchingPositions(const CardList& list, std::string_view text, int mode) {
+    std::vector<std::size_t> positions;
+    std::size_t position = 0;
+    for (const CardPtr& card : list) {
+        if (NameMatches(card->name(), text, mode)) positions.push_back(position);
+        ++position;
+    }
+    return positions;
+}
+
+int dropListHeight(int mode) {
+    return mode == kSearchBegins ? kDropListHeightBegins : kDropListHeightContains;
+}
+
+std::optional<std::size_t> cardForDropEntry(const CardList& lv1,
+                                            const std::vector<CardPtr>& entries,
+                                            std::size_t entry) {
+    if (entry >= entries.size()) return std::nullopt;
+    const std::string_view name = entries[entry]->name();
+    const auto sameName = [name](const CardPtr& card) { return card->name() == name; };
+    const std::ptrdiff_t rank = std::count_if(
+        entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(entry), sameName);
+    std::optional<std::size_t> found;
+    std::ptrdiff_t seen = 0;
+    std::size_t position = 0;
+    for (const CardPtr& card : lv1) {
+        if (sameName(card)) {
+            found = position;
+            if (seen++ == rank) break;
+        }
+        ++position;
+    }
+    return found;
+}
+
+}  // namespace tessar

@@ -1,0 +1,36 @@
+#pragma once
+// Which cards of the shown list the name search finds, how tall its drop list opens, and which
+// card a chosen drop list entry stands for.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/catalogue/card.h"
+
+namespace tessar {
+
+inline constexpr int kSearchBegins = 0;    // "Name begins with the text"
+inline constexpr int kSearchContains = 1;  // "Text is in the name"
+
+inline constexpr int kDropListHeightBegins = 70;
+inline constexpr int kDropListHeightContains = 78;
+
+// Mode 0: the name begins with the text; any other mode: the text is anywhere in the name.
+// Only A-Z fold to lower case; an empty text never matches.
+bool NameMatches(std::string_view name, std::string_view text, int mode);
+
+// Positions of the matching cards, in list order.
+std::vector<std::size_t> matchingPositions(const CardList& list, std::string_view text, int mode);
+
+// Height of the drop list once something matched.
+int dropListHeight(int mode);
+
+// `entries` are the cards behind the drop list's rows. The chosen row stands for the card of
+// rank m among the cards of `lv1` bearing exactly its name, m being the number of rows above it
+// with that name; the last such card when `lv1` holds fewer, none when it holds none.
+std::optional<std::size_t> cardForDropEntry(const CardList& lv1,
+                                            const std::vector<CardPtr>& entries, std::size_t entry);
+
+}  // namespace tessar

@@ -1,0 +1,38 @@
+#pragma once
+// Every question, error report and file dialog of the program goes through this interface, so
+// that tests can answer them.
+
+#include <QString>
+#include <optional>
+
+namespace tessar {
+
+class Dialogs {
+public:
+    // Every member has a default, so callers name only the ones they set.
+    struct FileDialogSpec {
+        QString title{};
+        QString filterName{};
+        QString pattern{};
+        QString defaultSuffix{};
+        QString folder{};
+        QString fileName{};
+        bool confirmOverwrite = false;
+    };
+
+    virtual ~Dialogs() = default;
+
+    // "Warning" box with the warning icon, Yes and No; true for Yes.
+    virtual bool askWarning(const QString& text) = 0;
+    // "Confirm" box with Yes and No; true for Yes.
+    virtual bool askConfirm(const QString& text) = 0;
+    // The standard error box: the application's title, the error icon and OK.
+    virtual void showError(const QString& text) = 0;
+    // The chosen file's full path, or nothing when the user cancels. The open dialog accepts the
+    // name of a file that does not exist; the save dialog adds the default suffix to a name
+    // without one.
+    virtual std::optional<QString> openFileName(const FileDialogSpec& spec) = 0;
+    virtual std::optional<QString> saveFileName(const FileDialogSpec& spec) = 0;
+};
+
+}  // namespace tessar

@@ -1,0 +1,28 @@
+#pragma once
+// The edition icon list: one 16 x 16 icon per edition bitmap, in loading order.
+
+#include <QPixmap>
+#include <filesystem>
+#include <vector>
+
+#include "core/catalogue/catalogue_loader.h"
+
+namespace tessar {
+
+class EditionIconList : public EditionIcons {
+public:
+    static constexpr int kIconSize = 16;
+
+    // Throws std::runtime_error when the file is no readable bitmap or is too small; a larger
+    // bitmap is scaled down to the icon size.
+    int addEditionBitmap(const std::filesystem::path& file) override;
+
+    int count() const { return static_cast<int>(m_icons.size()); }
+    // The icon at `index`; a null pixmap for -1 or any index outside the list.
+    QPixmap icon(int index) const;
+
+private:
+    std::vector<QPixmap> m_icons;
+};
+
+}  // namespace tessar

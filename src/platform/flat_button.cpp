@@ -1,0 +1,74 @@
+#include "platform/flat_button.h"
+
+#include <QEnterEvent>
+#include <QPainter>
+
+namespace tessar {
+
+namespace {
+
+// How much lighter the alternative fill is, in QColor::lighter's percent.
+constexpr int kAlternativeLightness = 115;
+
+}  // namespace
+
+TFlatButton::TFlatButton(QWidget* parent) : QAbstractButton(parent) {}
+
+void TFlatButton::setBoundsColor(const QColor& colour) {
+    m_boundsColor = colour;
+    update();
+}
+
+void TFlatButton::setSelectedColor(const QColor& colour) {
+    m_selectedColor = colour;
+    update();
+}
+
+void TFlatButton::setClickedColor(const QColor& colour) {
+    m_clickedColor = colour;
+    update();
+}
+
+void TFlatButton::setAlternativeFill(bool on) {
+    m_alternativeFill = on;
+    update();
+}
+
+QColor TFlatButton::frameColour() const {
+    if (isDown()) return m_clickedColor;
+    if (underMouse()) return m_selectedColor;
+    return m_boundsColor;
+}
+
+QColor TFlatButton::fillColour() const {
+    const QWidget* owner = parentWidget() != nullptr ? parentWidget() : this;
+    const QColor background = owner->palette().color(owner->backgroundRole());
+    return m_alternativeFill ? background.lighter(kAlternativeLightness) : background;
+}
+
+QSize TFlatButton::sizeHint() const {
+    return fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(16, 10);
+}
+
+void TFlatButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), fillColour());
+    painter.setPen(frameColour());
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+}
+
+void TFlatButton::enterEvent(QEnterEvent* event) {
+    QAbstractButton::enterEvent(event);
+    update();
+    emit mouseEntered();
+}
+
+void TFlatButton::leaveEvent(QEvent* event) {
+    QAbstractButton::leaveEvent(event);
+    update();
+    emit mouseLeft();
+}
+
+}  // namespace tessar

@@ -1,0 +1,49 @@
+#include "platform/scripted_dialogs.h"
+
+#include <QFileInfo>
+
+namespace tessar {
+
+bool ScriptedDialogs::askWarning(const QString& text) {
+    m_shown.push_back({QStringLiteral("Warning"), text, {}});
+    return nextAnswer();
+}
+
+bool ScriptedDialogs::askConfirm(const QString& text) {
+    m_shown.push_back({QStringLiteral("Confirm"), text, {}});
+    return nextAnswer();
+}
+
+void ScriptedDialogs::showError(const QString& text) {
+    m_shown.push_back({QStringLiteral("Error"), text, {}});
+}
+
+std::optional<QString> ScriptedDialogs::openFileName(const FileDialogSpec& spec) {
+    m_shown.push_back({QStringLiteral("Open"), spec.title, spec});
+    return nextFile();
+}
+
+std::optional<QString> ScriptedDialogs::saveFileName(const FileDialogSpec& spec) {
+    m_shown.push_back({QStringLiteral("Save"), spec.title, spec});
+    const std::optional<QString> path = nextFile();
+    // A name with a dot in it already has a suffix.
+    if (!path || spec.defaultSuffix.isEmpty() || QFileInfo(*path).fileName().contains(u'.'))
+        return path;
+    return *path + u'.' + spec.defaultSuffix;
+}
+
+bool ScriptedDialogs::nextAnswer() {
+    if (m_answers.empty()) return false;
+    const bool yes = m_answers.front();
+    m_answers.pop_front();
+    return yes;
+}
+
+std::optional<QString> ScriptedDialogs::nextFile() {
+    if (m_files.empty()) return std::nullopt;
+    const std::optional<QString> path = m_files.front();
+    m_files.pop_front();
+    return path;
+}
+
+}  // namespace tessar

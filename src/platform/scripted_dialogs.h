@@ -1,0 +1,45 @@
+#pragma once
+// Dialogs answered from a script, for tests: answers are queued beforehand and every dialog
+// shown is recorded. A dialog with no answer queued is answered No or cancelled. The save
+// dialog adds the default suffix to a chosen name without one, as the real one does.
+
+#include <deque>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+namespace tessar {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString kind;  // "Warning", "Confirm", "Error", "Open" or "Save"
+        QString text;
+        FileDialogSpec spec;
+    };
+
+    // The answer to the next Warning or Confirm question.
+    void answerNext(bool yes) { m_answers.push_back(yes); }
+    // The choice of the next file dialog; nothing means Cancel.
+    void chooseFileNext(std::optional<QString> path) { m_files.push_back(std::move(path)); }
+
+    const std::vector<Shown>& shown() const { return m_shown; }
+    // Forgets what was shown; queued answers stay.
+    void clear() { m_shown.clear(); }
+
+    bool askWarning(const QString& text) override;
+    bool askConfirm(const QString& text) override;
+    void showError(const QString& text) override;
+    std::optional<QString> openFileName(const FileDialogSpec& spec) override;
+    std::optional<QString> saveFileName(const FileDialogSpec& spec) override;
+
+private:
+    bool nextAnswer();
+    std::optional<QString> nextFile();
+
+    std::deque<bool> m_answers;
+    std::deque<std::optional<QString>> m_files;
+    std::vector<Shown> m_shown;
+};
+
+}  // namespace tessar

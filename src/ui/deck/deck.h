@@ -1,0 +1,112 @@
+#pragma once
+// The Deck Creator: the deck in name order, its buttons and "On top" box, its caption and the
+// main window's deck count, and the deck files.
+
+#include <QCheckBox>
+#include <QSaveFile>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "core/deck/deck_list.h"
+
+namespace tessar {
+
+class CardTable;
+class CardTableModel;
+class Dialogs;
+class TFlatButton;
+class Ttessarf;
+
+class Tuserf : public QWidget {
+    Q_OBJECT
+public:
+    // Writes the whole deck file into the open save file; false when that fails.
+    using DeckFileWrite = std::function<bool(QSaveFile&, const QByteArray&)>;
+
+    // Created hidden, after the main window, whose card table and icons it takes.
+    Tuserf(Ttessarf& main, Dialogs& dialogs, QString programFolder, QWidget* parent = nullptr);
+
+    const CardList& deck() const { return m_deck.cards(); }
+
+    CardTable* uslist() const { return m_uslist; }
+    QWidget* Panel1() const { return m_panel1; }
+    TFlatButton* badd() const { return m_badd; }
+    TFlatButton* brem() const { return m_brem; }
+    TFlatButton* bsave() const { return m_bsave; }
+    TFlatButton* bload() const { return m_bload; }
+    TFlatButton* bhide() const { return m_bhide; }
+    TFlatButton* bclear() const { return m_bclear; }
+    TFlatButton* bmana() const { return m_bmana; }
+    TFlatButton* bprint() const { return m_bprint; }
+    TFlatButton* bstat() const { return m_bstat; }
+    TFlatButton* bcolor() const { return m_bcolor; }
+    QCheckBox* cbontop() const { return m_cbontop; }
+    QCheckBox* cbmana() const { return m_cbmana; }
+    QCheckBox* cbscale() const { return m_cbscale; }
+    const QTimer& Timer1() const { return m_timer1; }
+
+    // Copies the card into the deck at its place in name order; a failure is dropped.
+    void AddCardToDeck(const CardPtr& card);
+    void baddClick();
+    void bremClick();
+    void bclearClick();
+    void bhideClick();
+    void ShowDeckCardInList();
+    void Timer1Timer();
+    void ApplyDeckOnTop();
+    void bsaveClick();
+    void bloadClick();
+
+    // Loads the deck file named on the command line and shows this window, kept on top.
+    void openCommandLineDeck(const QString& argument);
+    // The main window's close stops the caption timer.
+    void stopTimer() { m_timer1.stop(); }
+    // Keeps the window above all others, or not, in its place; a hidden window stays hidden.
+    void setTopmost(bool on);
+    // Tests replace the write step to make it fail part-way.
+    void setDeckFileWrite(DeckFileWrite write) { m_writeDeckFile = std::move(write); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormResize();
+    void uslistKeyDown(int key);
+    void bringToFront();
+    // False when the file could not be read; the error has been reported then.
+    bool loadDeck();
+    // Gives the focus mark back after the model forgot it, clamped to the last row.
+    void refocus(int row);
+
+    Ttessarf& m_main;
+    Dialogs& m_dialogs;
+    QString m_folder;  // the dialogs' initial folder, with its trailing separator
+    QString m_sd1FileName;
+    QString m_od1FileName;
+    DeckFileWrite m_writeDeckFile;
+
+    DeckList m_deck;
+    CardTable* m_uslist = nullptr;
+    CardTableModel* m_model = nullptr;
+    QWidget* m_panel1 = nullptr;
+    TFlatButton* m_badd = nullptr;
+    TFlatButton* m_brem = nullptr;
+    TFlatButton* m_bsave = nullptr;
+    TFlatButton* m_bload = nullptr;
+    TFlatButton* m_bhide = nullptr;
+    TFlatButton* m_bclear = nullptr;
+    TFlatButton* m_bmana = nullptr;
+    TFlatButton* m_bprint = nullptr;
+    TFlatButton* m_bstat = nullptr;
+    TFlatButton* m_bcolor = nullptr;
+    QCheckBox* m_cbontop = nullptr;
+    QCheckBox* m_cbmana = nullptr;
+    QCheckBox* m_cbscale = nullptr;
+    QTimer m_timer1;
+};
+
+}  // namespace tessar

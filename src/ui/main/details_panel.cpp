@@ -1,0 +1,213 @@
+#include "ui/main/details_panel.h"
+
+#include <QFrame>
+#include <QPainter>
+#include <QScrollBar>
+#include <array>
+
+#include "core/main/mana_cost.h"
+#include "core/main/rarity.h"
+#include "platform/artwork.h"
+#include "platform/edition_icon_list.h"
+#include "platform/name_list_model.h"
+#include "platform/radio_group.h"
+#include "platform/text_codec.h"
+#include "ui/main/fixed_row_delegate.h"
+#include "ui/main/label_fit.h"
+
+namespace tessar {
+
+namespace {
+
+struct RowSpec {
+    const char* caption;
+    int y;
+    QColor captionColour;
+    QColor valueColour;
+};
+
+const QColor kWhite = Qt::white;
+const QColor kBlue{0, 0, 255};
+const QColor kAqua{0, 255, 255};
+const QColor kLime{0, 255, 0};
+const QColor kNavy{0, 0, 128};
+
+const std::array<RowSpec, 11> kRows{{
+    {"Card Name:", 8, Qt::black, Qt::black},
+    {"Card Color:", 24, kWhite, kWhite},
+    {"Mana Cost:", 40, kWhite, kWhite},
+    {"Type & Class:", 56, kWhite, kWhite},
+    {"Pow/Tough:", 72, kBlue, kBlue},
+    {"Card Text:", 88, kAqua, kAqua},
+    {"Flavor Text:", 168, kLime, kLime},
+    {"Artist:", 224, kWhite, kWhite},
+    {"Rarity:", 240, kWhite, kWhite},
+    {"Card #:", 256, kWhite, kWhite},
+    {"Edition:", 272, kWhite, kWhite},
+}};
+
+constexpr std::size_t kManaRow = 2;
+constexpr std::size_t kCardTextRow = 5;
+constexpr std::size_t kRarityRow = 8;
+constexpr std::size_t kEditionRow = 10;
+constexpr int kValueX = 80;
+constexpr int kManaSymbolSize = 12;
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+DetailsPanel::DetailsPanel(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kColour);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(palette);
+    buildRows();
+    buildSearch();
+}
+
+void DetailsPanel::buildRows() {
+    for (std::size_t row = 0; row < kRows.size(); ++row) {
+        const RowSpec& spec = kRows[row];
+        auto* caption = new QLabel(QString::fromLatin1(spec.caption), this);
+        caption->move(8, spec.y);
+        setTextColour(caption, spec.captionColour);
+        fitLabelToText(caption);
+
+        auto* value = new QLabel(row == kCardTextRow ? nullptr : this);
+        setTextColour(value, spec.valueColour);
+        value->move(kValueX, spec.y);
+        value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        fitLabelToText(value);
+        m_values.push_back(value);
+    }
+
+    // The card text scrolls inside a box of its own, so a long text never moves the rows below.
+    m_scrollBox1 = new QScrollArea(this);
+    m_scrollBox1->setGeometry(kValueX, kRows[kCardTextRow].y, 321, 81);
+    m_scrollBox1->setFrameShape(QFrame::NoFrame);
+    m_scrollBox1->setWidgetResizable(false);
+    m_scrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_scrollBox1->viewport()->setAutoFillBackground(false);
+    m_scrollBox1->setStyleSheet(
+        QStringLiteral("QScrollArea { background: transparent; }"
+                       "QScrollBar:vertical { width: 10px; background: rgb(128, 128, 255); }"
+                       "QScrollBar:horizontal { height: 10px; }"));
+    m_values[kCardTextRow]->move(0, 0);
+    m_scrollBox1->setWidget(m_values[kCardTextRow]);
+    m_values[kCardTextRow]->setAutoFillBackground(false);
+
+    m_edimg = new QLabel(this);
+    m_edimg->setGeometry(kValueX, kRows[kEditionRow].y, 16, 16);
+}
+
+void DetailsPanel::buildSearch() {
+    auto* frame = new QFrame(this);
+    frame->setGeometry(328, 1, 185, 81);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    auto* caption = new QLabel(QStringLiteral("Search:"), this);
+    caption->move(336, 8);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    setTextColour(caption, kNavy);
+    fitLabelToText(caption);
+
+    m_edit1 = new QLineEdit(this);
+    m_edit1->setGeometry(384, 4, 121, 21);
+    QPalette editPalette = m_edit1->palette();
+    editPalette.setColor(QPalette::Text, Qt::black);
+    editPalette.setColor(QPalette::Base, Qt::white);
+    m_edit1->setPalette(editPalette);
+
+    m_rg1 = new RadioGroup(QStringLiteral(" Search options "),
+                           {QStringLiteral("Name begins with the text"),
+                            QStringLiteral("Text is in the name")},
+                           this);
+    m_rg1->setGeometry(336, 26, 169, 47);
+    setTextColour(m_rg1, kNavy);
+    m_rg1->setItemIndex(0);
+
+    m_lbdModel = new NameListModel(this);
+    m_lbd = new QListView(this);
+    m_lbd->setModel(m_lbdModel);
+    m_lbd->setUniformItemSizes(true);
+    m_lbd->setItemDelegate(new FixedRowDelegate(13, m_lbd));
+    m_lbd->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QPalette listPalette = m_lbd->palette();
+    listPalette.setColor(QPalette::Base, listPalette.color(QPalette::ToolTipBase));
+    listPalette.setColor(QPalette::Text, Qt::black);
+    m_lbd->setPalette(listPalette);
+    m_lbd->setGeometry(384, 23, 121, 0);
+    m_lbd->raise();
+}
+
+void DetailsPanel::setValue(std::size_t row, std::string_view text) {
+    QLabel* label = m_values[row];
+    label->setText(toDisplay(text));
+    fitLabelToText(label);
+}
+
+void DetailsPanel::removeManaSymbols() {
+    for (QLabel* symbol : m_manaSymbols) delete symbol;
+    m_manaSymbols.clear();
+}
+
+void DetailsPanel::showCard(const Card& card, const EditionIconList& icons) {
+    setValue(0, card.name());
+    for (std::size_t row = 1; row < kRows.size(); ++row) {
+        const std::string_view value = card.field(row - 1);
+        if (row == kRarityRow) {
+            switch (RarityColor(value)) {
+                case RarityColour::Black: m_rarityColour = Qt::black; break;
+                case RarityColour::Silver: m_rarityColour = QColor(192, 192, 192); break;
+                case RarityColour::Yellow: m_rarityColour = QColor(255, 255, 0); break;
+                case RarityColour::Unchanged: break;
+            }
+            setTextColour(m_values[row], m_rarityColour);
+        }
+        setValue(row, value);
+    }
+    showEditionIcon(card.editionIcon(), icons);
+    showManaSymbols(card.field(kManaRow - 1));
+}
+
+void DetailsPanel::showEditionIcon(int editionIcon, const EditionIconList& icons) {
+    const QLabel* led = m_values[kEditionRow];
+    m_edimg->move(led->x() + led->width() + 4, kRows[kEditionRow].y);
+    QPixmap picture(16, 16);
+    picture.fill(Qt::white);
+    const QPixmap icon = icons.icon(editionIcon);
+    if (!icon.isNull()) {
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, icon);
+    }
+    m_edimg->setPixmap(picture);
+}
+
+void DetailsPanel::showManaSymbols(std::string_view cost) {
+    if (cost.empty()) return;
+    QLabel* lmana = m_values[kManaRow];
+    const ManaSplit split = SplitManaCost(cost);
+    for (std::size_t i = 0; i < split.manaSlots.size(); ++i) {
+        const ManaSlot& slot = split.manaSlots[i];
+        // Each symbol follows the text the label held when the symbol was made.
+        setValue(kManaRow, slot.labelTextBefore);
+        auto* symbol = new QLabel(this);
+        symbol->setAttribute(Qt::WA_TranslucentBackground);
+        symbol->setGeometry(manaSlotLeft(lmana->x(), lmana->width(), i), kRows[kManaRow].y,
+                            kManaSymbolSize, kManaSymbolSize);
+        if (slot.symbol >= 0) symbol->setPixmap(manaSymbol(slot.symbol));
+        symbol->show();
+        m_manaSymbols.push_back(symbol);
+    }
+    setValue(kManaRow, split.labelText);
+}
+
+}  // namespace tessar

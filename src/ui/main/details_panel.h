@@ -1,0 +1,64 @@
+#pragma once
+// The details and search panel of the main window: every field of the current card in labelled
+// rows, the mana symbols, the edition icon, and the name search's controls.
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollArea>
+#include <QWidget>
+#include <vector>
+
+#include "core/catalogue/card.h"
+
+namespace tessar {
+
+class EditionIconList;
+class NameListModel;
+class RadioGroup;
+
+class DetailsPanel : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QColor kColour{128, 128, 255};
+
+    explicit DetailsPanel(QWidget* parent = nullptr);
+
+    // Fills the rows from the card in their order; a missing field throws and leaves the rows
+    // from there on as they were.
+    void showCard(const Card& card, const EditionIconList& icons);
+    void removeManaSymbols();
+    const std::vector<QLabel*>& manaSymbols() const { return m_manaSymbols; }
+
+    // Value labels in row order: name, colour, mana, type, power, card text, flavour, artist,
+    // rarity, number, edition.
+    QLabel* valueLabel(std::size_t row) const { return m_values.at(row); }
+    QLabel* edimg() const { return m_edimg; }
+    QScrollArea* ScrollBox1() const { return m_scrollBox1; }
+
+    QLineEdit* Edit1() const { return m_edit1; }
+    RadioGroup* rg1() const { return m_rg1; }
+    QListView* lbd() const { return m_lbd; }
+    NameListModel* lbdModel() const { return m_lbdModel; }
+
+private:
+    void buildRows();
+    void buildSearch();
+    void setValue(std::size_t row, std::string_view text);
+    void showEditionIcon(int editionIcon, const EditionIconList& icons);
+    void showManaSymbols(std::string_view cost);
+
+    std::vector<QLabel*> m_values;
+    QScrollArea* m_scrollBox1 = nullptr;
+    QLabel* m_edimg = nullptr;
+    std::vector<QLabel*> m_manaSymbols;
+    QColor m_rarityColour = Qt::white;
+
+    QLineEdit* m_edit1 = nullptr;
+    RadioGroup* m_rg1 = nullptr;
+    QListView* m_lbd = nullptr;
+    NameListModel* m_lbdModel = nullptr;
+};
+
+}  // namespace tessar

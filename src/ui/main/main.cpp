@@ -1,0 +1,323 @@
+#include "ui/main/main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+
+#include "core/catalogue/catalogue_loader.h"
+#include "core/catalogue/shared_state.h"
+#include "core/main/card_filter.h"
+#include "core/main/name_search.h"
+#include "platform/active_label.h"
+#include "platform/card_table.h"
+#include "platform/card_table_model.h"
+#include "platform/dialogs.h"
+#include "platform/edition_icon_list.h"
+#include "platform/deck_type_registration.h"
+#include "platform/flat_button.h"
+#include "platform/name_list_model.h"
+#include "platform/program_font.h"
+#include "platform/radio_group.h"
+#include "platform/screen_overlay.h"
+#include "platform/text_codec.h"
+#include "ui/deck/deck.h"
+#include "ui/main/details_panel.h"
+#include "ui/main/label_fit.h"
+#include "ui/main/main_buttons.h"
+#include "ui/main/options_panel.h"
+
+namespace tessar {
+
+namespace {
+
+constexpr QColor kSidePanelColour{128, 128, 192};
+
+QWidget* makePanel(QWidget* parent, const QRect& geometry) {
+    auto* panel = new QWidget(parent);
+    panel->setGeometry(geometry);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, kSidePanelColour);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    panel->setPalette(palette);
+    return panel;
+}
+
+void addSeparator(QWidget* panel, int y) {
+    auto* line = new QFrame(panel);
+    line->setGeometry(0, y, panel->width(), 2);
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+}
+
+}  // namespace
+
+Ttessarf::Ttessarf(Dialogs& dialogs, std::filesystem::path programFolder, QString executablePath,
+                   QString commandLineDeck, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_dialogs(dialogs),
+      m_folder(std::move(programFolder)),
+      m_executablePath(std::move(executablePath)),
+      m_commandLineDeck(std::move(commandLineDeck)),
+      m_iml1(std::make_unique<EditionIconList>()) {
+    setWindowTitle(QStringLiteral("Initializing..."));
+    setFixedSize(676, 546);
+    setFont(programFont());
+
+    // Built lowest first: each later region lies above the earlier ones.
+    m_table = new CardTable(this);
+    m_table->setGeometry(8, 8, 658, 225);
+    m_model = new CardTableModel(&m_lv1, m_iml1.get(), this);
+    m_table->setModel(m_model);
+    m_options = new OptionsPanel(this);
+    m_details = new DetailsPanel(this);
+    m_details->setGeometry(87, 248, 513, 289);
+    buildDeckPanel();
+    buildProgramPanel();
+
+    m_pm1 = new QMenu(this);
+    m_pm1->addAction(QStringLiteral("Add Card to Deck Creator"), this,
+                     &Ttessarf::AddCardtoDeckCreator1Click);
+    const auto popUp = [this](const QPoint& globalPos) {
+        m_pm1->popup(globalPos - QPoint(m_pm1->sizeHint().width() / 2, 0));
+    };
+    connect(m_table, &CardTable::contextMenuRequested, this, popUp);
+    m_details->lbd()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_details->lbd(), &QWidget::customContextMenuRequested, this,
+            [this, popUp](const QPoint& pos) { popUp(m_details->lbd()->mapToGlobal(pos)); });
+
+    connect(m_table, &CardTable::clickedRow, this, &Ttessarf::lv1Click);
+    connect(m_table, &CardTable::keyTyped, this, &Ttessarf::lv1Click);
+    connect(m_table, &CardTable::keyReleased, this, &Ttessarf::lv1Click);
+
+    connect(m_details->Edit1(), &QLineEdit::textChanged, this, &Ttessarf::Edit1Change);
+    connect(m_details->rg1(), &RadioGroup::itemClicked, this, &Ttessarf::rg1Click);
+    connect(m_details->lbd(), &QListView::clicked, this,
+            [this](const QModelIndex& index) { lbdClick(index.row()); });
+    connect(m_details->lbd()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) {
+                if (m_details->lbd()->hasFocus() && index.isValid()) lbdClick(index.row());
+            });
+
+    connect(m_options->bapply(), &QAbstractButton::clicked, this, &Ttessarf::bapplyClick);
+    connect(m_options, &OptionsPanel::Edit2EnterReleased, this, &Ttessarf::bapplyClick);
+    connect(m_options->bdef(), &QAbstractButton::clicked, this, &Ttessarf::bdefClick);
+
+    m_timer3.setInterval(1000);
+    connect(&m_timer3, &QTimer::timeout, this, &Ttessarf::Timer3Timer);
+    m_timer3.start();
+
+    FormCreate();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+Ttessarf::~Ttessarf() = default;
+
+void Ttessarf::buildDeckPanel() {
+    m_panel3 = makePanel(this, QRect(8, 248, 81, 137));
+    auto* title = new QLabel(QStringLiteral("Deck Creator"), m_panel3);
+    title->move(8, 8);
+    fitLabelToText(title);
+    addSeparator(m_panel3, 24);
+    addSeparator(m_panel3, 48);
+    m_lcards = new QLabel(m_panel3);
+    m_lcards->setGeometry(8, 32, 65, 14);
+    m_lcards->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_cbontop = new QCheckBox(QStringLiteral("On top"), m_panel3);
+    m_cbontop->move(8, 56);
+    m_cbontop->adjustSize();
+    m_bshow = makeMainButton(QStringLiteral("Show"), m_panel3);
+    m_bshow->setGeometry(8, 78, 65, 25);
+    m_badd = makeMainButton(QStringLiteral("Add card"), m_panel3);
+    m_badd->setGeometry(8, 104, 65, 25);
+    connect(m_cbontop, &QCheckBox::toggled, this, &Ttessarf::cbontopClick);
+    connect(m_bshow, &QAbstractButton::clicked, this, &Ttessarf::bshowClick);
+    connect(m_badd, &QAbstractButton::clicked, this, &Ttessarf::baddClick);
+}
+
+void Ttessarf::buildProgramPanel() { m_panel4 = makePanel(this, QRect(8, 392, 81, 145)); }
+
+void Ttessarf::setDeckCreator(Tuserf* userf) { m_userf = userf; }
+
+void Ttessarf::reportError(const QString& text) { m_dialogs.showError(text); }
+
+void Ttessarf::FormCreate() {
+    shared().OpenDeckAtStart = false;
+    // A registration that cannot be written is reported, but the catalogue still loads.
+    try {
+        registerDeckFileType(m_executablePath);
+    } catch (const std::exception& e) {
+        reportError(QString::fromLocal8Bit(e.what()));
+    }
+    m_details->lbd()->resize(m_details->lbd()->width(), 0);
+    m_options->Label16()->setText(QStringLiteral("Apply to\nthe cards\nin the list"));
+    fitLabelToText(m_options->Label16());
+
+    ScreenOverlay overlay;
+    overlay.showLoadingTitle();
+    LoadCallbacks callbacks;
+    callbacks.fileStarting = [&overlay](const std::string& fileName) {
+        overlay.showLoadingFile(QString::fromLocal8Bit(fileName));
+    };
+    QString error;
+    m_model->changeCards([&] {
+        try {
+            loadCatalogue(m_folder, m_lv1, m_lidef, *m_iml1, callbacks);
+        } catch (const std::exception& e) {
+            error = QString::fromLocal8Bit(e.what());
+        }
+    });
+    overlay.clearTexts();
+    if (!error.isEmpty()) reportError(error);
+}
+
+void Ttessarf::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_shown) return;
+    m_shown = true;
+    FormShow();
+}
+
+void Ttessarf::FormShow() {
+    // The lettering glow is set up here, before the command-line deck.
+    if (!m_commandLineDeck.isEmpty() && m_userf != nullptr)
+        m_userf->openCommandLineDeck(m_commandLineDeck);
+}
+
+void Ttessarf::Timer3Timer() {
+    setWindowTitle(QStringLiteral("Tessar Reader (v 0.97b) Total: %1 cards in the list")
+                       .arg(m_lv1.count()));
+}
+
+void Ttessarf::closeEvent(QCloseEvent* event) {
+    if (shared().DeckModified &&
+        !m_dialogs.askWarning(QStringLiteral("Deck in the deck creator has been modified and "
+                                             "not saved! Close the program anyway?"))) {
+        event->ignore();
+        return;
+    }
+    repaint();
+    ScreenOverlay overlay;
+    overlay.showClosing(x());
+    m_timer3.stop();
+    if (m_userf != nullptr) m_userf->stopTimer();
+    m_details->removeManaSymbols();
+    overlay.clearTexts();
+    event->accept();
+    emit closed();
+}
+
+CardPtr Ttessarf::currentCard() const {
+    const int row = m_table->focusedRow();
+    if (row < 0 || static_cast<std::size_t>(row) >= m_lv1.count()) return nullptr;
+    return m_lv1.ptrAt(static_cast<std::size_t>(row));
+}
+
+void Ttessarf::showCardAt(std::size_t row) {
+    m_table->focusRow(static_cast<int>(row));
+    lv1Click();
+}
+
+void Ttessarf::bringToFront() {
+    raise();
+    activateWindow();
+}
+
+void Ttessarf::lv1Click() {
+    if (m_lv1.empty()) return;
+    m_details->removeManaSymbols();
+    const CardPtr card = currentCard();
+    if (!card) return;
+    try {
+        m_details->showCard(*card, *m_iml1);
+    } catch (const std::exception&) {
+        // A short card fills the rows it has; the rest keep the previous card's texts.
+    }
+}
+
+void Ttessarf::replaceShownCards(const CardList& cards) {
+    m_model->changeCards([&] { m_lv1.assign(cards); });
+}
+
+void Ttessarf::Edit1Change() {
+    NameListModel* model = m_details->lbdModel();
+    QListView* lbd = m_details->lbd();
+    const std::string text = fromDisplay(m_details->Edit1()->text());
+    const int mode = m_details->rg1()->itemIndex();
+    if (text.empty()) lbd->resize(lbd->width(), 0);
+    const std::vector<std::size_t> matches = matchingPositions(m_lv1, text, mode);
+    std::vector<CardPtr> names;
+    names.reserve(matches.size());
+    for (const std::size_t position : matches) names.push_back(m_lv1.ptrAt(position));
+    model->setCards(std::move(names));
+    if (matches.empty()) return;
+    lbd->resize(lbd->width(), dropListHeight(mode));
+    showCardAt(matches.back());
+}
+
+void Ttessarf::rg1Click() { Edit1Change(); }
+
+void Ttessarf::lbdClick(int row) {
+    if (row < 0) return;
+    const auto position =
+        cardForDropEntry(m_lv1, m_details->lbdModel()->cards(), static_cast<std::size_t>(row));
+    if (position) showCardAt(*position);
+}
+
+void Ttessarf::bapplyClick() {
+    QProgressBar* progress = m_options->pgb1();
+    const std::string text = fromDisplay(m_options->Edit2()->text());
+    if (text.empty()) {
+        progress->setValue(0);
+        return;
+    }
+    const FilterQuery query =
+        makeFilterQuery(m_options->RadioGroup1()->itemIndex(), text,
+                        m_options->RadioGroup2()->itemIndex(), m_options->rg3()->itemIndex());
+    if (!m_options->cb1()->isChecked()) replaceShownCards(m_lidef);
+    progress->setValue(0);
+    if (!m_lv1.empty()) progress->setMaximum(static_cast<int>(m_lv1.count() - 1));
+    m_litemp.clear();
+    try {
+        m_litemp = filterCards(m_lv1, query, [progress] { progress->setValue(progress->value() + 1); });
+    } catch (const FilterError& e) {
+        reportError(toDisplay(e.what()));
+        return;
+    }
+    replaceShownCards(m_litemp);
+    if (!m_lv1.empty()) showCardAt(0);
+    progress->setValue(0);
+}
+
+void Ttessarf::bdefClick() { replaceShownCards(m_lidef); }
+
+void Ttessarf::bshowClick() {
+    if (m_userf == nullptr) return;
+    m_userf->show();
+}
+
+void Ttessarf::baddClick() {
+    const CardPtr card = currentCard();
+    if (card && m_userf != nullptr) m_userf->AddCardToDeck(card);
+}
+
+void Ttessarf::AddCardtoDeckCreator1Click() { baddClick(); }
+
+void Ttessarf::cbontopClick() {
+    if (m_userf == nullptr) return;
+    const bool onTop = m_cbontop->isChecked();
+    m_userf->cbontop()->setChecked(onTop);
+    m_userf->setTopmost(onTop);
+    bringToFront();
+}
+
+}  // namespace tessar

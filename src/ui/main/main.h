@@ -1,0 +1,112 @@
+#pragma once
+// The main window: the card table, the details and search panel, the options panel with the
+// filter, the Deck Creator panel and the program panel.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QWidget>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+
+#include "core/catalogue/card.h"
+
+class QMenu;
+
+namespace tessar {
+
+class CardTable;
+class CardTableModel;
+class Dialogs;
+class DetailsPanel;
+class EditionIconList;
+class OptionsPanel;
+class ScreenOverlay;
+class TFlatButton;
+class Tuserf;
+
+class Ttessarf : public QWidget {
+    Q_OBJECT
+public:
+    // Creating the window registers the deck file type and loads the catalogue from the
+    // program folder. `commandLineDeck` is the first program argument, or empty.
+    Ttessarf(Dialogs& dialogs, std::filesystem::path programFolder, QString executablePath,
+             QString commandLineDeck = {}, QWidget* parent = nullptr);
+    ~Ttessarf() override;
+
+    // The Deck Creator, created after this window.
+    void setDeckCreator(Tuserf* userf);
+
+    const CardList& lv1() const { return m_lv1; }
+    const CardList& lidef() const { return m_lidef; }
+    const EditionIconList& iml1() const { return *m_iml1; }
+    CardTable* cardTable() const { return m_table; }
+    DetailsPanel* detailsPanel() const { return m_details; }
+    OptionsPanel* optionsPanel() const { return m_options; }
+
+    // The current card: the focused row of the card table, or null.
+    CardPtr currentCard() const;
+    // Focuses, selects and scrolls to a row, then shows it in the details panel.
+    void showCardAt(std::size_t row);
+    void bringToFront();
+
+    // The Deck Creator panel.
+    QCheckBox* cbontop() const { return m_cbontop; }
+    QLabel* lcards() const { return m_lcards; }
+
+    // Handlers, public so the other windows and the tests can drive them.
+    void lv1Click();
+    void Timer3Timer();
+    void Edit1Change();
+    void rg1Click();
+    void lbdClick(int row);
+    void bapplyClick();
+    void bdefClick();
+    void bshowClick();
+    void baddClick();
+    void AddCardtoDeckCreator1Click();
+    void cbontopClick();
+
+signals:
+    // The window has closed for good; the program ends with it.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void buildDeckPanel();
+    void buildProgramPanel();
+    void replaceShownCards(const CardList& cards);
+    void reportError(const QString& text);
+
+    Dialogs& m_dialogs;
+    std::filesystem::path m_folder;
+    QString m_executablePath;
+    QString m_commandLineDeck;
+    bool m_shown = false;
+    Tuserf* m_userf = nullptr;
+
+    CardList m_lv1;
+    CardList m_lidef;
+    CardList m_litemp;
+    std::unique_ptr<EditionIconList> m_iml1;
+
+    CardTable* m_table = nullptr;
+    CardTableModel* m_model = nullptr;
+    OptionsPanel* m_options = nullptr;
+    DetailsPanel* m_details = nullptr;
+    QWidget* m_panel3 = nullptr;
+    QWidget* m_panel4 = nullptr;
+    QLabel* m_lcards = nullptr;
+    QCheckBox* m_cbontop = nullptr;
+    TFlatButton* m_bshow = nullptr;
+    TFlatButton* m_badd = nullptr;
+    QMenu* m_pm1 = nullptr;
+    QTimer m_timer3;
+};
+
+}  // namespace tessar

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/catalogue/card.h"
+
+namespace tessar {
+namespace {
+
+const std::vector<std::string> kTenFields{
+    "Green", "2G", "Summon Giant", "3/4", "Trample", "", "A. Painter", "U", "12/110", "Northlands"};
+
+TEST(Card, HoldsNameFieldsAndIconInOrder) {
+    const Card card("Stone Warden", kTenFields, 3);
+    EXPECT_EQ(card.name(), "Stone Warden");
+    ASSERT_EQ(card.fieldCount(), Card::kWellFormedFields);
+    for (std::size_t i = 0; i < kTenFields.size(); ++i) EXPECT_EQ(card.field(i), kTenFields[i]);
+    EXPECT_EQ(card.editionIcon(), 3);
+}
+
+TEST(Card, EmptyPartsKeepTheirPlaces) {
+    // Empty name and empty fields must not merge with their neighbours in the shared buffer.
+    const Card card("", {"", "x", ""}, -1);
+    EXPECT_EQ(card.name(), "");
+    ASSERT_EQ(card.fieldCount(), 3u);
+    EXPECT_EQ(card.field(0), "");
+    EXPECT_EQ(card.field(1), "x");
+    EXPECT_EQ(card.field(2), "");
+}
+
+struct OutOfBoundsCase {
+    const char* label;
+    std::size_t fields;
+    std::size_t index;
+    const char* message;
+};
+
+class CardFieldOutOfBounds : public testing::TestWithParam<OutOfBoundsCase> {};
+
+TEST_P(CardFieldOutOfBounds, ThrowsListIndexErrorWithTheIndex) {
+    const auto& c = GetParam();
+    const std::vector<std::string> fields(kTenFields.begin(),
+                                          kTenFields.begin() + static_cast<long>(c.fields));
+    const Card card("Stone Warden", fields, 0);
+    try {
+        (void)card.field(c.index);
+        FAIL() << "no exception";
+    } catch (const ListIndexError& e) {
+        EXPECT_STREQ(e.what(), c.message);
+        EXPECT_EQ(e.index(), c.index);
+    }
+    EXPECT_EQ(card.fieldOrEmpty(c.index), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CardFieldOutOfBounds,
+    testing::Values(OutOfBoundsCase{"WellFormedPastEnd", 10, 10, "List index out of bounds (10)"},
+                    OutOfBoundsCase{"NineFieldsEdition", 9, 9, "List index out of bounds (9)"},
+                    OutOfBoundsCase{"ShortCardRarity", 7, 7, "List index out of bounds (7)"},
+                    OutOfBoundsCase{"NoFields", 0, 0, "List index out of bounds (0)"}),
+    [](const auto& p) { return std::string(p.param.label); });
+
+TEST(CardList, AtAndRemoveAtPastTheEndThrow) {
+    CardList list;
+    list.append(Card("A", kTenFields, -1));
+    EXPECT_EQ(list.at(0).name(), "A");
+    try {
+        (void)list.at(1);
+        FAIL() << "no exception";
+    } catch (const ListIndexError& e) {
+        EXPECT_STREQ(e.what(), "List index out of bounds (1)");
+    }
+    EXPECT_THROW(list.removeAt(1), ListIndexError);
+    EXPECT_EQ(list.count(), 1u);
+}
+
+std::vector<std::string> names(const CardList& list) {
+    std::vector<std::string> out;
+    for (const auto& card : list) out.emplace_back(card->name());
+    return out;
+}
+
+TEST(CardList, AssignedListsAreIndependentSequences) {
+    CardList lv1;
+    lv1.append(Card("A", kTenFields, 0));
+    lv1.append(Card("B", kTenFields, -1));
+    lv1.append(Card("A", kTenFields, 1));
+    CardList lidef;
+    lidef.assign(lv1);
+    ASSERT_EQ(names(lidef), (std::vector<std::string>{"A", "B", "A"}));
+
+    lv1.removeAt(0);
+    lv1.append(Card("C", kTenFields, 2));
+    EXPECT_EQ(names(lidef), (std::vector<std::string>{"A", "B", "A"}));
+    EXPECT_EQ(names(lv1), (std::vector<std::string>{"B", "A", "C"}));
+
+    lidef.clear();
+    EXPECT_EQ(lv1.count(), 3u);
+
+    // Restoring from the other list gives back its order and copies every member.
+    CardList deck;
+    deck.append(lv1.at(1));
+    lv1.assign(deck);
+    ASSERT_EQ(lv1.count(), 1u);
+    EXPECT_EQ(lv1.at(0), Card("A", kTenFields, 1));
+}
+
+}  // namespace
+}  // namespace tessar

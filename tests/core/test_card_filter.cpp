@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/main/card_filter.h"
+
+namespace tessar {
+namespace {
+
+enum Item { kColor = 0, kMana, kType, kRarity, kEdition, kText };
+
+CardPtr card(const char* name, const char* colour, const char* cost, const char* rarity,
+             const char* edition, const char* text, const char* flavour = "") {
+    return makeCard(name,
+                    {colour, cost, "Summon Beast", "2/2", text, flavour, "A. Painter", rarity,
+                     "1/100", edition},
+                    -1);
+}
+
+CardList catalogue() {
+    CardList list;
+    list.append(card("Night Stalker", "Black", "2B", "C", "Northlands", "Flying"));
+    list.append(card("Tide Caller", "Blue", "1U", "U", "Southseas", "Flying, first strike"));
+    list.append(card("Ember Fox", "Red", "1R", "C", "Northlands", "First strike"));
+    list.append(card("Fire Giant", "Red", "2RR", "R", "Southseas", "Trample"));
+    list.append(card("Inferno", "Red", "RRR", "U", "Northlands", ""));
+    list.append(card("Forest Elf", "Green", "G", "C", "Southseas", "Forestwalk"));
+    list.append(card("Thorn Imp", "Red Green", "1RG", "U", "Northlands", "First strike"));
+    list.append(card("Sky Knight", "White", "1W", "R", "Southseas", "Protection from black",
+                     "Flying high, first strike first."));
+    return list;
+}
+
+std::vector<std::string> names(const CardList& list) {
+    std::vector<std::string> out;
+    for (const CardPtr& c : list) out.emplace_back(c->name());
+    return out;
+}
+
+struct FilterCase {
+    const char* label;
+    int item;
+    const char* text;
+    int matchMode;
+    int andOrMode;
+    std::vector<std::string> kept;
+};
+
+class FilterCardsTable : public testing::TestWithParam<FilterCase> {};
+
+TEST_P(FilterCardsTable, KeepsTheMatchingCardsInOrder) {
+    const FilterCase& c = GetParam();
+    const FilterQuery query = makeFilterQuery(c.item, c.text, c.matchMode, c.andOrMode);
+    EXPECT_EQ(names(filterCards(catalogue(), query)), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FilterCardsTable,
+    testing::Values(
+        FilterCase{"ColourBeginsBl",
+                   kColor,
+                   "bl",
+                   kFilterBegins,
+                   kFilterAnd,
+                   {"Night Stalker", "Tide Caller"}},
+        FilterCase{"ColourBeginsNotInside", kColor, "lue", kFilterBegins, kFilterAnd, {}},
+        FilterCase{
+            "ColourContainsInside", kColor, "lue", kFilterContains, kFilterAnd, {"Tide Caller"}},
+        FilterCase{"ColourRedOrGreen",
+                   kColor,
+                   "red@green",
+                   kFilterContains,
+                   kFilterOr,
+                   {"Ember Fox", "Fire Giant", "Inferno", "Forest Elf", "Thorn Imp"}},
+        FilterCase{
+            "ColourRedAndGreen", kColor, "red@green", kFilterContains, kFilterAnd, {"Thorn Imp"}},
+        FilterCase{
+            "TermCaseIgnored", kColor, "BLACK", kFilterBegins, kFilterAnd, {"Night Stalker"}},
+        FilterCase{"LeadingSpaceInTerm", kColor, " blue", kFilterBegins, kFilterAnd, {}},
+        FilterCase{
+            "ManaContainsRr", kMana, "rr", kFilterContains, kFilterAnd, {"Fire Giant", "Inferno"}},
+        FilterCase{"RarityBeginsU",
+                   kRarity,
+                   "u",
+                   kFilterBegins,
+                   kFilterAnd,
+                   {"Tide Caller", "Inferno", "Thorn Imp"}},
+        FilterCase{"EditionBeginsNorth",
+                   kEdition,
+                   "north",
+                   kFilterBegins,
+                   kFilterAnd,
+                   {"Night Stalker", "Ember Fox", "Inferno", "Thorn Imp"}},
+        FilterCase{"TypeBeginsSummon",
+                   kType,
+                   "summon",
+                   kFilterBegins,
+                   kFilterAnd,
+                   {"Night Stalker", "Tide Caller", "Ember Fox", "Fire Giant", "Inferno",
+                    "Forest Elf", "Thorn Imp", "Sky Knight"}},
+        // Sky Knight's flavour text holds both phrases, but only the card text counts.
+        FilterCase{"TextBothPhrases",
+                   kText,
+                   "flying@first strike",
+                   kFilterContains,
+                   kFilterAnd,
+                   {"Tide Caller"}},
+        FilterCase{"TextEitherPhrase",
+                   kText,
+                   "flying@first strike",
+                   kFilterContains,
+                   kFilterOr,
+                   {"Night Stalker", "Tide Caller", "Ember Fox", "Thorn Imp"}},
+        FilterCase{"TrailingAtWithAnd", kColor, "bl@", kFilterBegins, kFilterAnd, {}},
+        FilterCase{"TrailingAtWithOr",
+                   kColor,
+                   "bl@",
+                   kFilterBegins,
+                   kFilterOr,
+                   {"Night Stalker", "Tide Caller"}},
+        FilterCase{"AtAloneWithAnd", kColor, "@", kFilterBegins, kFilterAnd, {}},
+        FilterCase{"AtAloneWithOr", kColor, "@", kFilterContains, kFilterOr, {}}),
+    [](const auto& p) { return std::string(p.param.label); });
+
+TEST(CardFilter, StackedRunsKeepTheRelativeOrder) {
+    const CardList red =
+        filterCards(catalogue(), makeFilterQuery(kColor, "red", kFilterBegins, kFilterAnd));
+    const CardList cheapRed =
+        filterCards(red, makeFilterQuery(kMana, "1", kFilterBegins, kFilterAnd));
+    EXPECT_EQ(names(cheapRed), (std::vector<std::string>{"Ember Fox", "Thorn Imp"}));
+}
+
+TEST(CardFilter, EmptyListGivesEmptyList) {
+    int examined = 0;
+    const CardList kept = filterCards(
+        CardList(), makeFilterQuery(kColor, "bl", kFilterBegins, kFilterAnd), [&] { ++examined; });
+    EXPECT_TRUE(kept.empty());
+    EXPECT_EQ(examined, 0);
+}
+
+struct TermsCase {
+    const char* label;
+    const char* text;
+    std::vector<std::string> terms;
+};
+
+class FilterTermsTable : public testing::TestWithParam<TermsCase> {};
+
+TEST_P(FilterTermsTable, SplitsAtEveryAt) {
+    EXPECT_EQ(FilterTerms(GetParam().text), GetParam().terms);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FilterTermsTable,
+    testing::Values(TermsCase{"OneTerm", "bl", {"bl"}},
+                    TermsCase{"TwoTerms", "red@green", {"red", "green"}},
+                    TermsCase{"SpacesKept", " first strike @x", {" first strike ", "x"}},
+                    TermsCase{"TrailingAt", "bl@", {"bl", ""}},
+                    TermsCase{"LeadingAt", "@bl", {"", "bl"}},
+                    TermsCase{"DoubleAt", "a@@b", {"a", "", "b"}},
+                    TermsCase{"AtAlone", "@", {"", ""}}, TermsCase{"Empty", "", {""}}),
+    [](const auto& p) { return std::string(p.param.label); });
+
+TEST(CardFilter, TermsHaveNoUpperLimit) {
+    std::string text = "t0";
+    for (int i = 1; i < 250; ++i) text += "@t" + std::to_string(i);
+    const std::vector<std::string> terms = FilterTerms(text);
+    ASSERT_EQ(terms.size(), 250u);
+    EXPECT_EQ(terms.back(), "t249");
+}
+
+TEST(CardFilter, QueryFoldsTermsAndMapsTheChoice) {
+    const FilterQuery query = makeFilterQuery(kRarity, "BL@Gr\xC9", kFilterContains, kFilterOr);
+    EXPECT_EQ(query.fieldIndex, 7u);
+    EXPECT_EQ(query.foldedTerms, (std::vector<std::string>{"bl", "gr\xC9"}));
+    EXPECT_EQ(query.matchMode, kFilterContains);
+    EXPECT_EQ(query.andOrMode, kFilterOr);
+}
+
+TEST(CardFilter, UnknownChoiceIsRejected) {
+    EXPECT_THROW(filterFieldIndex(6), std::out_of_range);
+    EXPECT_THROW(filterFieldIndex(-1), std::out_of_range);
+}
+
+// The text of the FilterError a run raises.
+std::string filterErrorText(const CardList& list, const FilterQuery& query,
+                            const std::function<void()>& cardDone = {}) {
+    try {
+        (void)filterCards(list, query, cardDone);
+    } catch (const FilterError& e) {
+        return e.what();
+    }
+    return "no FilterError";
+}
+
+TEST(CardFilter, ShortCardStopsTheRunAndNamesTheField) {
+    CardList list;
+    list.append(card("Night Stalker", "Black", "2B", "C", "Northlands", "Flying"));
+    list.append(card("Tide Caller", "Blue", "1U", "U", "Southseas", ""));
+    // A malformed record that ended after its Card # field.
+    list.append(makeCard("Stone Warden", {"Green", "G", "Wall", "0/4", "", "", "", "C", "7"}, -1));
+    list.append(card("Ember Fox", "Red", "1R", "C", "Northlands", ""));
+
+    int examined = 0;
+    EXPECT_EQ(filterErrorText(list, makeFilterQuery(kEdition, "north", kFilterBegins, kFilterAnd),
+                              [&] { ++examined; }),
+              "The card \"Stone Warden\" has no \"Edition\" field, so the filter stopped there.");
+    EXPECT_EQ(examined, 2);
+
+    // The same card passes a filter over a field it does have.
+    const FilterQuery byColour = makeFilterQuery(kColor, "gr", kFilterBegins, kFilterAnd);
+    EXPECT_EQ(names(filterCards(list, byColour)), std::vector<std::string>{"Stone Warden"});
+}
+
+TEST(CardFilter, ErrorForAFieldBeyondTheColumnsStillNamesIt) {
+    CardList list;
+    list.append(card("Ember Fox", "Red", "1R", "C", "Northlands", ""));
+    EXPECT_EQ(filterErrorText(list, FilterQuery{12, {"x"}, kFilterBegins, kFilterAnd}),
+              "The card \"Ember Fox\" has no \"field 12\" field, so the filter stopped there.");
+}
+
+TEST(CardFilter, HundredThousandCards) {
+    const char* colours[] = {"Black", "Blue", "Red", "Green", "White"};
+    CardList list;
+    for (int i = 0; i < 100000; ++i)
+        list.append(card(("Card " + std::to_string(i)).c_str(), colours[i % 5], "1", "C", "E", ""));
+
+    int examined = 0;
+    const CardList kept = filterCards(
+        list, makeFilterQuery(kColor, "bl", kFilterBegins, kFilterAnd), [&] { ++examined; });
+    EXPECT_EQ(examined, 100000);
+    ASSERT_EQ(kept.count(), 40000u);
+    for (std::size_t k = 0; k < kept.count(); ++k) {
+        const std::size_t source = k / 2 * 5 + k % 2;  // Black and Blue stand first of every five
+        ASSERT_EQ(kept.ptrAt(k), list.ptrAt(source)) << k;
+    }
+}
+
+}  // namespace
+}  // namespace tessar

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/catalogue/text.h"
+#include "core/deck/deck_list.h"
+
+namespace tessar {
+namespace {
+
+// Letters in alphabetical order whatever their case; names equal but for case compare equal.
+bool foldedLess(std::string_view a, std::string_view b) {
+    return foldAscii(a) < foldAscii(b);
+}
+
+std::vector<std::string> names(const DeckList& deck) {
+    std::vector<std::string> out;
+    for (const CardPtr& c : deck.cards()) out.emplace_back(c->name());
+    return out;
+}
+
+struct AddCase {
+    const char* label;
+    std::vector<const char*> added;
+    std::vector<std::size_t> positions;  // what each add returned
+    std::vector<std::string> order;
+};
+
+class DeckListAdd : public testing::TestWithParam<AddCase> {};
+
+TEST_P(DeckListAdd, KeepsNameOrder) {
+    const AddCase& c = GetParam();
+    DeckList deck(foldedLess);
+    std::vector<std::size_t> positions;
+    for (const char* name : c.added) positions.push_back(deck.add(makeCard(name, {}, -1)));
+    EXPECT_EQ(positions, c.positions);
+    EXPECT_EQ(names(deck), c.order);
+    EXPECT_EQ(deck.count(), c.added.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeckListAdd,
+    testing::Values(
+        AddCase{"LaterNameFirst", {"Zombie", "Angel"}, {0, 0}, {"Angel", "Zombie"}},
+        AddCase{"EqualNameGoesAfter",
+                {"Angel", "Zombie", "angel"},
+                {0, 1, 1},
+                {"Angel", "angel", "Zombie"}},
+        AddCase{"SameCardThreeTimes",
+                {"River Toad", "River Toad", "Ember Fox", "River Toad"},
+                {0, 1, 0, 3},
+                {"Ember Fox", "River Toad", "River Toad", "River Toad"}},
+        AddCase{"Middle", {"Ash Wolf", "Wall", "Moat"}, {0, 1, 1}, {"Ash Wolf", "Moat", "Wall"}}),
+    [](const auto& p) { return std::string(p.param.label); });
+
+TEST(DeckList, CopiesOfEqualNamesStayInTheOrderAdded) {
+    DeckList deck(foldedLess);
+    const CardPtr first = makeCard("Ash Wolf", {"Green"}, 0);
+    const CardPtr second = makeCard("ash wolf", {"Green"}, 3);
+    deck.add(first);
+    deck.add(makeCard("Zombie", {}, -1));
+    deck.add(second);
+    EXPECT_EQ(deck.cards().ptrAt(0), first);
+    EXPECT_EQ(deck.cards().ptrAt(1), second);
+    EXPECT_EQ(deck.cards().at(1).editionIcon(), 3);
+}
+
+TEST(DeckList, RemoveAndClear) {
+    DeckList deck(foldedLess);
+    for (const char* name : {"Angel", "Moat", "Zombie"}) deck.add(makeCard(name, {}, -1));
+    deck.removeAt(1);
+    EXPECT_EQ(names(deck), (std::vector<std::string>{"Angel", "Zombie"}));
+    EXPECT_THROW(deck.removeAt(2), ListIndexError);
+    EXPECT_EQ(deck.count(), 2u);
+    deck.clear();
+    EXPECT_EQ(deck.count(), 0u);
+    EXPECT_EQ(deck.add(makeCard("Moat", {}, -1)), 0u);
+}
+
+}  // namespace
+}  // namespace tessar

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/main/name_search.h"
+
+namespace tessar {
+namespace {
+
+struct MatchCase {
+    const char* label;
+    const char* name;
+    const char* text;
+    int mode;
+    bool matches;
+};
+
+class NameMatchesTable : public testing::TestWithParam<MatchCase> {};
+
+TEST_P(NameMatchesTable, Decides) {
+    const MatchCase& c = GetParam();
+    EXPECT_EQ(NameMatches(c.name, c.text, c.mode), c.matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameMatchesTable,
+    testing::Values(MatchCase{"UpperText", "Shadow Hound", "SH", kSearchBegins, true},
+                    MatchCase{"LowerText", "Shadow Hound", "sh", kSearchBegins, true},
+                    MatchCase{"UpperName", "SHADE", "sha", kSearchBegins, true},
+                    MatchCase{"BeginsNotInside", "Ash Wolf", "olf", kSearchBegins, false},
+                    MatchCase{"ContainsInside", "Ash Wolf", "olf", kSearchContains, true},
+                    MatchCase{"ContainsFolded", "Ash Wolf", "WOLF", kSearchContains, true},
+                    MatchCase{"SpaceCounts", "Ash Wolf", "h w", kSearchContains, true},
+                    MatchCase{"TrailingSpaceCounts", "Ash", "ash ", kSearchBegins, false},
+                    MatchCase{"TextLongerThanName", "Ash", "Ash Wolf", kSearchContains, false},
+                    MatchCase{"WholeName", "Ash Wolf", "ash wolf", kSearchBegins, true},
+                    MatchCase{"EmptyTextBegins", "Ash Wolf", "", kSearchBegins, false},
+                    MatchCase{"EmptyTextContains", "Ash Wolf", "", kSearchContains, false},
+                    MatchCase{"EmptyName", "", "a", kSearchContains, false},
+                    // Windows-1252: 0xC9 is E acute, 0xE9 e acute; only A-Z fold.
+                    MatchCase{"AccentExact",
+                              "\xC9"
+                              "clair",
+                              "\xC9", kSearchBegins, true},
+                    MatchCase{"AccentNotFolded",
+                              "\xC9"
+                              "clair",
+                              "\xE9", kSearchBegins, false}),
+    [](const auto& p) { return std::string(p.param.label); });
+
+// The shown list of the search's worked example: two editions of Ash Wolf.
+const std::vector<const char*> kExampleNames{"Amber Knight", "Ash Wolf", "Ash Wolf", "Ashen Tower"};
+
+CardList listOf(const std::vector<const char*>& names) {
+    CardList list;
+    for (const char* name : names) list.append(makeCard(name, {}, -1));
+    return list;
+}
+
+struct PositionsCase {
+    const char* label;
+    const char* text;
+    int mode;
+    std::vector<std::size_t> positions;
+};
+
+class MatchingPositionsTable : public testing::TestWithParam<PositionsCase> {};
+
+TEST_P(MatchingPositionsTable, InListOrder) {
+    const PositionsCase& c = GetParam();
+    EXPECT_EQ(matchingPositions(listOf(kExampleNames), c.text, c.mode), c.positions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MatchingPositionsTable,
+    testing::Values(PositionsCase{"BeginsWithA", "a", kSearchBegins, {0, 1, 2, 3}},
+                    PositionsCase{"BeginsWithAsh", "ASH", kSearchBegins, {1, 2, 3}},
+                    PositionsCase{"ContainsWolf", "wolf", kSearchContains, {1, 2}},
+                    PositionsCase{"BeginsWithWolf", "wolf", kSearchBegins, {}},
+                    PositionsCase{"NoMatch", "zz", kSearchContains, {}},
+                    PositionsCase{"EmptyText", "", kSearchContains, {}}),
+    [](const auto& p) { return std::string(p.param.label); });
+
+TEST(NameSearch, EmptyListFindsNothing) {
+    EXPECT_TRUE(matchingPositions(CardList(), "a", kSearchContains).empty());
+}
+
+TEST(NameSearch, DropListHeightFollowsTheMode) {
+    EXPECT_EQ(dropListHeight(kSearchBegins), 70);
+    EXPECT_EQ(dropListHeight(kSearchContains), 78);
+}
+
+struct DropEntryCase {
+    const char* label;
+    std::vector<const char*> shown;  // names of lv1 when the entry is chosen
+    std::size_t entry;               // row of the drop list made from the example list
+    std::optional<std::size_t> position;
+};
+
+class CardForDropEntryTable : public testing::TestWithParam<DropEntryCase> {};
+
+TEST_P(CardForDropEntryTable, FindsTheCardOfTheSameRank) {
+    const DropEntryCase& c = GetParam();
+    const CardList example = listOf(kExampleNames);
+    const std::vector<CardPtr> entries(example.begin(), example.end());
+    EXPECT_EQ(cardForDropEntry(listOf(c.shown), entries, c.entry), c.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CardForDropEntryTable,
+    testing::Values(
+        DropEntryCase{"FirstRow", kExampleNames, 0, 0},
+        DropEntryCase{"FirstOfTwinNames", kExampleNames, 1, 1},
+        DropEntryCase{"SecondOfTwinNames", kExampleNames, 2, 2},
+        DropEntryCase{"LastRow", kExampleNames, 3, 3},
+        DropEntryCase{"ListChangedSinceTheSearch", {"Ash Wolf", "Ember Fox", "Ash Wolf"}, 2, 2},
+        DropEntryCase{"FewerLeftTakesTheLast", {"Ember Fox", "Ash Wolf", "Ember Fox"}, 2, 1},
+        DropEntryCase{"NameFilteredAway", {"Ember Fox"}, 1, std::nullopt},
+        DropEntryCase{"CaseMustBeExact", {"ash wolf", "ASH WOLF"}, 1, std::nullopt},
+        DropEntryCase{"RowBeyondTheList", kExampleNames, 4, std::nullopt},
+        DropEntryCase{"EmptyList", {}, 0, std::nullopt}),
+    [](const auto& p) { return std::string(p.param.label); });
+
+}  // namespace
+}  // namespace tessar

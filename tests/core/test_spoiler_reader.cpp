@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/catalogue/spoiler_reader.h"
+
+namespace tessar {
+namespace {
+
+// ---- Line reading ----
+
+struct LineCase {
+    const char* label;
+    std::string text;
+    std::vector<std::string> lines;
+};
+
+class LineReaderTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LineReaderTest, SplitsIntoLines) {
+    const auto& c = GetParam();
+    LineReader reader(c.text);
+    std::vector<std::string> lines;
+    std::string_view line;
+    while (reader.next(line)) {
+        lines.emplace_back(line);
+        EXPECT_EQ(reader.lineNumber(), lines.size());
+    }
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_FALSE(reader.next(line));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineReaderTest,
+    testing::Values(LineCase{"Empty", "", {}}, LineCase{"LineFeeds", "a\nb\n", {"a", "b"}},
+                    LineCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                    LineCase{"MixedEnds", "a\r\nb\nc", {"a", "b", "c"}},
+                    LineCase{"NoFinalLineEnd", "a\nb", {"a", "b"}},
+                    LineCase{"EmptyLinesKept", "\n\nx\n\n", {"", "", "x", ""}},
+                    LineCase{"LoneCrDropped", "a\rb\nc\r", {"ab", "c"}},
+                    LineCase{"CrCrLf", "a\r\r\nb", {"a", "b"}},
+                    LineCase{"CtrlZEndsText", std::string("a\nb\x1a\nc\n"), {"a", "b"}},
+                    LineCase{"CtrlZFirst",
+                             std::string("\x1a"
+                                         "a\n"),
+                             {}},
+                    LineCase{"OtherControlsKept",
+                             std::string("a\x01\x7f\xe9\n"),
+                             {std::string("a\x01\x7f\xe9")}}),
+    [](const auto& p) { return std::string(p.param.label); });
+
+// ---- The two helpers ----
+
+struct KeyCase {
+    const char* key;
+    bool fieldKey;
+};
+
+TEST(IsFieldKey, RunsOfCaptionsWithTheSameCase) {
+    const KeyCase cases[] = {
+        {"Card Name", true},
+        {"Card Color", true},
+        {"Rarity", true},
+        {"Card #", true},
+        {"Edition", true},
+        {"Card", true},
+        {"Text", true},
+        {"T", true},
+        {"a", true},
+        {"#", true},
+        {"e & C", true},
+        {"", false},
+        {"Card Color ", false},
+        {"card name", false},
+        {"\tT", false},
+        {" Card", false},
+        {"Cards", false},
+        {"Card Name Card", false},
+        {"Notes", false},
+        {"q", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isFieldKey(c.key), c.fieldKey) << '"' << c.key << '"';
+}
+
+TEST(CleanText, RemovesTabsThenLeadingBlanks) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"\tTrample", "Trample"},
+        {"  two  blanks  ", "two  blanks  "},
+        {"\t \t x\ty\t", "xy"},
+        {" \r x", "\r x"},
+        {"\r\tline\r\t more", "\rline\r more"},
+        {"\t\t", ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(cleanText(in), out) << '"' << in << '"';
+}
+
+// ---- The record machine ----
+
+using CardParts = std::vector<std::string>;  // the name, then each field
+
+std::vector<CardParts> read(std::string_view text) {
+    CardList list;
+    readSpoilerText(text, "Northlands", 2, list);
+    std::vector<CardParts> cards;
+    for (const auto& card : list) {
+        EXPECT_EQ(card->editionIcon(), 2);
+        CardParts parts{std::string(card->name())};
+        for (std::size_t i = 0; i < card->fieldCount(); ++i) parts.emplace_back(card->field(i));
+        cards.push_back(std::move(parts));
+    }
+    return cards;
+}
+
+std::string withCrLf(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+const std::string kExample1 =
+    "Northlands spoiler list\n"
+    "\n"
+    "Card Name:\tStone Warden\n"
+    "Card Color:\tGreen\n"
+    "Mana Cost:\t2G\n"
+    "Type & Class:\tSummon Giant\n"
+    "Pow/Tou:\t3/4\n"
+    "Card Text:\tTrample\n"
+    "\tStone Warden gets +1/+1 while you control a forest.\n"
+    "Flavor Text:\tOld as the hills,\n"
+    "\tand twice as patient.\n"
+    "Artist:\tA. Painter\n"
+    "Rarity:\tU\n"
+    "Card #:\t12/110\n"
+    "\n"
+    "Card Name:\tQuick Spark\n"
+    "Card Color:\tRed\n"
+    "Mana Cost:\tR\n"
+    "Type & Class:\tInstant\n"
+    "Pow/Tou:\t\n"
+    "Card Text:\tQuick Spark deals 1 damage to any creature.\n"
+    "Flavor Text:\t\n"
+    "Artist:\tB. Drawer\n"
+    "Rarity:\tC\n"
+    "Card #:\t80/110\n";
+
+const std::vector<CardParts> kExample1Cards{
+    {"Stone Warden", "Green", "2G", "Summon Giant", "3/4",
+     "Trample\rStone Warden gets +1/+1 while you control a forest.",
+     "Old as the hills,\rand twice as patient.", "A. Painter", "U", "12/110", "Northlands"},
+    {"Quick Spark", "Red", "R", "Instant", "", "Quick Spark deals 1 damage to any creature.", "",
+     "B. Drawer", "C", "80/110", "Northlands"},
+};
+
+// A well-formed record after its name line, and the card it gives.
+const std::string kBody =
+    "Card Color:\tGreen\n"
+    "Mana Cost:\t2G\n"
+    "Type & Class:\tSummon Giant\n"
+    "Pow/Tou:\t3/4\n"
+    "Card Text:\tTrample\n"
+    "Flavor Text:\tOld\n"
+    "Artist:\tA. Painter\n"
+    "Rarity:\tU\n"
+    "Card #:\t12/110\n";
+
+CardParts bodyCard(std::string name) {
+    return {std::move(name), "Green",      "2G", "Summon Giant", "3/4",       "Trample",
+            "Old",           "A. Painter", "U",  "12/110",       "Northlands"};
+}
+
+struct RecordCase {
+    const char* label;
+    std::string text;
+    std::vector<CardParts> cards;
+};
+
+class RecordMachine : public testing::TestWithParam<RecordCase> {};
+
+TEST_P(RecordMachine, MakesCards) {
+    EXPECT_EQ(read(GetParam().text), GetParam().cards);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordMachine,
+    testing::Values(
+        RecordCase{"WorkedExample1", kExample1, kExample1Cards},
+        RecordCase{"WorkedExample1CrLf", withCrLf(kExample1), kExample1Cards},
+        RecordCase{
+            "WorkedExample2BlanksAndEmptyValues",
+            "Card Name: Quick Spark\n"
+            "Card Color: Red\n"
+            "Mana Cost: R\n"
+            "Type & Class: Instant\n"
+            "Pow/Tou:\n"
+            "Card Text: Quick Spark deals 1 damage to any creature.\n"
+            "Flavor Text:\n"
+            "Artist: B. Drawer\n"
+            "Rarity: C\n"
+            "Card #: 80/110\n",
+            {{"Quick Spark", "Red", "R", "Instant", "Quick Spark deals 1 damage to any creature.",
+              "", "B. Drawer", "C", "80/110", "Northlands"}}},
+        RecordCase{"NameWithoutSeparatorLosesFirstChar",
+                   "Card Name:Stone Warden\n"
+                   "Card Color:Green\n"
+                   "Mana Cost:2G\n"
+                   "Type & Class:Summon Giant\n"
+                   "Pow/Tou:3/4\n"
+                   "Card Text:Trample\n"
+                   "Flavor Text:Old\n"
+                   "Artist:A. Painter\n"
+                   "Rarity:U\n"
+                   "Card #:12/110\n",
+                   {bodyCard("tone Warden")}},
+        RecordCase{"ValuesLoseTabsAndLeadingBlanksOnly",
+                   "Card Name:\t  Stone\tWarden  \n"
+                   "Card Color:\t Gre\ten \n" +
+                       kBody.substr(kBody.find("Mana")),
+                   {{"StoneWarden  ", "Green ", "2G", "Summon Giant", "3/4", "Trample", "Old",
+                     "A. Painter", "U", "12/110", "Northlands"}}},
+        RecordCase{"NearlyNameKeysStartNoRecord",
+                   "Card Name :\tBlank Before Colon\n" + kBody + "\ncard name:\tLower Case\n" +
+                       kBody + "Card Name\tNo Colon\n" + kBody + "\nCard Name:\tReal\n" + kBody,
+                   {bodyCard("Real")}},
+        RecordCase{"TextBeforeFirstRecordAndTrailingJunkIgnored",
+                   "Card Color:\tRed\nRarity:\tR\n\nCard Name:\tStone Warden\n" + kBody +
+                       "\n\nEnd of list\nNotes: printed in the spring\nCard #:\t1/1\n\n",
+                   {bodyCard("Stone Warden")}},
+        RecordCase{"NoFlavorTextGivesNineFields",
+                   "Card Name:\tStone Warden\n"
+                   "Card Color:\tGreen\n"
+                   "Mana Cost:\t2G\n"
+                   "Type & Class:\tSummon Giant\n"
+                   "Pow/Tou:\t3/4\n"
+                   "Card Text:\tTrample\n"
+                   "\tmore rules\n"
+                   "Artist:\tA. Painter\n"
+                   "Rarity:\tU\n"
+                   "Card #:\t12/110\n",
+                   {{"Stone Warden", "Green", "2G", "Summon Giant", "3/4",
+                     "\rCard Color:Green\rMana Cost:2G\rType & Class:Summon Giant\rPow/Tou:3/4"
+                     "\rCard Text:Trample",
+                     "A. Painter", "U", "12/110", "Northlands"}}},
+        RecordCase{"ContinuationWithFieldKeyGivesElevenFields",
+                   "Card Name:\tPine Sentry\n"
+                   "Card Color:\tGreen\n"
+                   "Mana Cost:\t1G\n"
+                   "Type & Class:\tSummon Elf\n"
+                   "Pow/Tou:\t1/3\n"
+                   "Card Text:\tSentry\n"
+                   "T: Add G to your mana pool.\n"
+                   "Flavor Text:\tWe count the trees.\n"
+                   "Artist:\tA. Painter\n"
+                   "Rarity:\tC\n"
+                   "Card #:\t4/16\n",
+                   {{"Pine Sentry", "Green", "1G", "Summon Elf", "1/3", "Add G to your mana pool.",
+                     "Sentry", "We count the trees.", "A. Painter", "C", "4/16", "Northlands"}}},
+        RecordCase{"ContinuationWithLeadingTabIsText",
+                   "Card Name:\tPine Sentry\n"
+                   "Card Color:\tGreen\n"
+                   "Mana Cost:\t1G\n"
+                   "Type & Class:\tSummon Elf\n"
+                   "Pow/Tou:\t1/3\n"
+                   "Card Text:\tSentry\n"
+                   "\tT: Add G to your mana pool.\n"
+                   "Flavor Text:\tWe count the trees.\n"
+                   "Artist:\tA. Painter\n"
+                   "Rarity:\tC\n"
+                   "Card #:\t4/16\n",
+                   {{"Pine Sentry", "Green", "1G", "Summon Elf", "1/3",
+                     "Sentry\rT: Add G to your mana pool.", "We count the trees.", "A. Painter",
+                     "C", "4/16", "Northlands"}}},
+        RecordCase{"CutShortRecordSwallowsNextNameLine",
+                   "Card Name:\tStone Warden\n" + kBody.substr(0, kBody.find("Card #")) +
+                       "\nCard Name:\tQuick Spark\nCard Color:\tRed\nMana Cost:\tR\n" +
+                       "\nCard Name:\tThird Card\n" + kBody,
+                   {{"Stone Warden", "Green", "2G", "Summon Giant", "3/4", "Trample", "Old",
+                     "A. Painter", "U", "Quick Spark", "Northlands"},
+                    bodyCard("Third Card")}},
+        RecordCase{"BlankLinesInsideRecord",
+                   "Card Name:\tStone Warden\n"
+                   "\n"
+                   "Card Color:\tGreen\n"
+                   "Mana Cost:\t2G\n"
+                   "\n"
+                   "Type & Class:\tSummon Giant\n"
+                   "Pow/Tou:\t3/4\n"
+                   "\n"
+                   "Card Text:\tTrample\n"
+                   "\n"
+                   "\tmore\n"
+                   "Flavor Text:\tOld\n"
+                   "\n"
+                   "\tand patient.\n"
+                   "\n"
+                   "Artist:\tA. Painter\n"
+                   "\n"
+                   "Rarity:\tU\n"
+                   "\n"
+                   "Card #:\t12/110\n",
+                   {{"Stone Warden", "Green", "2G", "Summon Giant", "3/4", "Trample\r\rmore",
+                     "Old\r\rand patient.\r", "A. Painter", "U", "12/110", "Northlands"}}},
+        RecordCase{"EmptyValueCountsWithoutAppending",
+                   "Card Name:\tX\nCard Color:\nMana Cost:\tR\nType & Class:\tInstant\n"
+                   "Pow/Tou:\t\nCard Text:\tZap\nFlavor Text:\t\nArtist:\nRarity:\tC\n"
+                   "Card #:\t1/1\nCard Color:\tnot read\n",
+                   // Card Color and Artist carry nothing; Artist still sets the count to 7.
+                   {{"X", "R", "Instant", "", "Zap", "C", "1/1", "Northlands"}}},
+        RecordCase{"FileEndsInsideRecordKeepsTheCard",
+                   "Card Name:\tStone Warden\n" + kBody + "\nCard Name:\tHalf\nCard Color:\tRed\n" +
+                       "Mana Cost:\t1R",
+                   {bodyCard("Stone Warden"), {"Half", "Red", "1R"}}},
+        RecordCase{"FileEndsRightAfterNameLine", "Card Name:\tLonely\n", {{"Lonely"}}},
+        RecordCase{"CtrlZEndsTheTextInsideRecord",
+                   std::string("Card Name:\tHalf\nCard Color:\tRed\n\x1a") + "Mana Cost:\tR\n" +
+                       "Card Name:\tHidden\n" + kBody,
+                   {{"Half", "Red"}}}),
+    [](const auto& p) { return std::string(p.param.label); });
+
+class StartLines : public RecordListener {
+public:
+    void recordStarted(std::size_t line) override { lines.push_back(line); }
+    std::vector<std::size_t> lines;
+};
+
+TEST(RecordMachine, ListenerHearsWhereEachRecordStarts) {
+    // The second name line is swallowed by the cut-short first record: no record starts there.
+    const std::string text = "header\n\nCard Name:\tStone Warden\n" +
+                             kBody.substr(0, kBody.find("Card #")) + "Card Name:\tLost\n" + kBody +
+                             "\r\nCard Name:\tThird\n" + kBody;
+    CardList cards;
+    StartLines listener;
+    readSpoilerText(text, "E", -1, cards, &listener);
+    EXPECT_EQ(listener.lines, (std::vector<std::size_t>{3, 23}));
+    EXPECT_EQ(cards.count(), 2u);
+}
+
+}  // namespace
+}  // namespace tessar

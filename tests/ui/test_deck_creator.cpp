@@ -1,0 +1,324 @@
+// The Deck Creator window: its frame and controls, adding and removing cards, the caption and
+// the main window's count, showing a deck card in the main window, and the "On top" boxes.
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QSignalSpy>
+
+#include "core/catalogue/card_field.h"
+#include "platform/radio_group.h"
+#include "test_deck_windows.h"
+#include "ui/main/options_panel.h"
+
+namespace tessar {
+namespace {
+
+using namespace test;
+
+TEST_F(DeckTest, StartsHiddenWithItsControlsInPlace) {
+    shared().DeckModified = true;
+    makeWindows();
+    EXPECT_FALSE(shared().DeckModified);
+    EXPECT_FALSE(m_userf->isVisible());
+    EXPECT_EQ(m_userf->windowTitle(), "Deck Creator");
+    EXPECT_EQ(m_userf->size(), QSize(672, 318));
+    EXPECT_TRUE(m_userf->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(m_userf->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(m_userf->windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(m_userf->Timer1().isActive());
+    EXPECT_EQ(m_userf->Timer1().interval(), 500);
+
+    EXPECT_EQ(m_userf->uslist()->geometry(), QRect(0, 0, 663, 201));
+    EXPECT_EQ(m_userf->Panel1()->geometry(), QRect(104, 216, 473, 65));
+    const struct {
+        TFlatButton* button;
+        const char* caption;
+        QRect place;
+    } buttons[] = {
+        {m_userf->badd(), "Add selected card", {8, 7, 97, 25}},
+        {m_userf->brem(), "Remove card", {8, 33, 97, 25}},
+        {m_userf->bsave(), "Save deck", {112, 7, 81, 25}},
+        {m_userf->bload(), "Load deck", {112, 33, 81, 25}},
+        {m_userf->bhide(), "Hide", {200, 7, 57, 25}},
+        {m_userf->bclear(), "Clear", {200, 33, 57, 25}},
+        {m_userf->bmana(), "Mana slots", {264, 7, 57, 25}},
+        {m_userf->bprint(), "Print deck", {264, 33, 57, 25}},
+        {m_userf->bstat(), "Statistics", {328, 7, 57, 25}},
+        {m_userf->bcolor(), "Color slots", {328, 33, 57, 25}},
+    };
+    for (const auto& b : buttons) {
+        EXPECT_EQ(b.button->text(), b.caption);
+        EXPECT_EQ(b.button->geometry(), b.place) << b.caption;
+        EXPECT_EQ(b.button->parentWidget(), m_userf->Panel1()) << b.caption;
+    }
+    EXPECT_EQ(m_userf->cbontop()->text(), "On top");
+    EXPECT_EQ(m_userf->cbontop()->geometry(), QRect(402, 6, 57, 17));
+    EXPECT_FALSE(m_userf->cbontop()->isChecked());
+    EXPECT_EQ(m_userf->cbmana()->text(), "Mana bitms");
+    EXPECT_TRUE(m_userf->cbmana()->isChecked());
+    EXPECT_EQ(m_userf->cbscale()->text(), "Scale cards");
+    EXPECT_FALSE(m_userf->cbscale()->isChecked());
+
+    // The deck list has the main table's columns.
+    const CardTable* lv1 = m_main->cardTable();
+    for (int column = 0; column < static_cast<int>(kColumnCount); ++column) {
+        EXPECT_EQ(m_userf->uslist()->columnWidth(column), lv1->columnWidth(column));
+        EXPECT_EQ(m_userf->uslist()->model()->headerData(column, Qt::Horizontal),
+                  lv1->model()->headerData(column, Qt::Horizontal));
+    }
+}
+
+TEST_F(DeckTest, ButtonsHaveTheDeckColours) {
+    makeWindows();
+    m_userf->show();
+    const auto frameColour = [&](TFlatButton* button) {
+        return button->grab().toImage().pixelColor(0, 0);
+    };
+    EXPECT_EQ(m_userf->grab().toImage().pixelColor(110, 280), QColor(128, 128, 255));
+    EXPECT_EQ(frameColour(m_userf->bhide()), QColor(0, 255, 0));
+    QTest::mousePress(m_userf->bhide(), Qt::LeftButton);
+    EXPECT_EQ(frameColour(m_userf->bhide()), QColor(166, 202, 240));
+    QTest::mouseRelease(m_userf->bhide(), Qt::LeftButton);
+    EXPECT_FALSE(m_userf->isVisible());
+
+    // Moved through the window system, so that Qt itself sends the enter event.
+    m_userf->show();
+    QTest::mouseMove(m_userf->windowHandle(), QPoint(300, 100));
+    QTest::mouseMove(m_userf->windowHandle(),
+                     m_userf->bclear()->mapTo(m_userf.get(), QPoint(20, 12)));
+    EXPECT_EQ(frameColour(m_userf->bclear()), QColor(255, 255, 0));
+    // The alternative fill is lighter than the panel.
+    EXPECT_NE(m_userf->bclear()->grab().toImage().pixelColor(20, 3), QColor(128, 128, 255));
+}
+
+TEST_F(DeckTest, ListAndPanelFollowTheSizeWhichNeverShrinksBelowTheDesign) {
+    makeWindows();
+    m_userf->show();
+    m_userf->resize(900, 500);
+    EXPECT_EQ(m_userf->uslist()->geometry(), QRect(0, 0, 891, 383));
+    // Same distance from the bottom; the centre stays at 681/1344 of the width.
+    EXPECT_EQ(m_userf->Panel1()->geometry(), QRect(219, 398, 473, 65));
+
+    m_userf->resize(500, 200);
+    EXPECT_EQ(m_userf->size(), QSize(672, 318));
+    EXPECT_EQ(m_userf->uslist()->geometry(), QRect(0, 0, 663, 201));
+    EXPECT_EQ(m_userf->Panel1()->geometry(), QRect(104, 216, 473, 65));
+}
+
+TEST_F(DeckTest, SameCardThreeTimesStandsOnThreeRowsAndIsCountedWhileHidden) {
+    makeWindows();
+    addFromCatalogue({kZombie, kRiverToadAlpha});
+    m_main->showCardAt(kAngel);
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(m_userf->badd(), Qt::LeftButton);
+    EXPECT_EQ(deckNames(),
+              (std::vector<std::string>{"Angel", "Angel", "Angel", "River Toad", "Zombie"}));
+    EXPECT_TRUE(shared().DeckModified);
+
+    // The copy keeps its edition icon: Alpha has a bitmap.
+    const QAbstractItemModel* model = m_userf->uslist()->model();
+    EXPECT_FALSE(model->data(model->index(0, 0), Qt::DecorationRole).isNull());
+    EXPECT_EQ(model->data(model->index(0, 10)).toString(), "Alpha");
+
+    // The running timer updates the main window's count though the window is hidden.
+    EXPECT_FALSE(m_userf->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_main->lcards()->text() == "5 cards"; }, 5000));
+    EXPECT_EQ(m_userf->windowTitle(), "Deck Creator. Total cards in the list: 5");
+}
+
+TEST_F(DeckTest, CardsOfAnotherEditionKeepTheirOwnFields) {
+    makeWindows();
+    addFromCatalogue({kRiverToadBeta});
+    const QAbstractItemModel* model = m_userf->uslist()->model();
+    EXPECT_TRUE(model->data(model->index(0, 0), Qt::DecorationRole).isNull());
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), "Blue");
+    EXPECT_EQ(model->data(model->index(0, 10)).toString(), "Beta");
+}
+
+TEST_F(DeckTest, DeckIsInNameOrderWhateverTheCase) {
+    makeWindows();
+    addFromCatalogue({kZombie, kAngel});
+    EXPECT_EQ(deckNames(), (std::vector<std::string>{"Angel", "Zombie"}));
+    addFromCatalogue({kLowerAngel});
+    EXPECT_EQ(deckNames(), (std::vector<std::string>{"angel", "Angel", "Zombie"}));
+}
+
+TEST_F(DeckTest, AddingWithoutACurrentCardAddsNothing) {
+    makeWindows();
+    ASSERT_EQ(m_main->currentCard(), nullptr);
+    m_userf->baddClick();
+    m_main->baddClick();
+    m_main->AddCardtoDeckCreator1Click();
+    EXPECT_TRUE(m_userf->deck().empty());
+    EXPECT_FALSE(shared().DeckModified);
+    EXPECT_TRUE(m_dialogs.shown().empty());
+}
+
+TEST_F(DeckTest, DeleteRemovesTheFocusedCardAndShowsTheNext) {
+    makeWindows();
+    addFromCatalogue({kZombie, kEmberFox, kRiverToadAlpha});
+    shared().DeckModified = false;
+    CardTable* uslist = m_userf->uslist();
+
+    // Without a focused deck card nothing is removed.
+    ASSERT_EQ(uslist->focusedRow(), -1);
+    m_userf->bremClick();
+    EXPECT_EQ(m_userf->deck().count(), 3u);
+    EXPECT_FALSE(shared().DeckModified);
+
+    m_userf->show();
+
+    clickRow(uslist, 1);  // River Toad
+    EXPECT_EQ(mainCurrentName(), "River Toad");
+    QTest::keyClick(uslist, Qt::Key_Delete);
+    EXPECT_EQ(deckNames(), (std::vector<std::string>{"Ember Fox", "Zombie"}));
+    EXPECT_TRUE(shared().DeckModified);
+    // Zombie moved up into the row; the key's release showed it.
+    EXPECT_EQ(uslist->focusedRow(), 1);
+    EXPECT_EQ(mainCurrentName(), "Zombie");
+
+    // The last row removed: the focus goes to the row above.
+    QTest::mouseClick(m_userf->brem(), Qt::LeftButton);
+    EXPECT_EQ(deckNames(), (std::vector<std::string>{"Ember Fox"}));
+    EXPECT_EQ(uslist->focusedRow(), 0);
+}
+
+TEST_F(DeckTest, AddingKeepsTheFocusOnTheSameCard) {
+    makeWindows();
+    addFromCatalogue({kZombie, kRiverToadAlpha});
+    m_userf->show();
+    clickRow(m_userf->uslist(), 1);  // Zombie
+    addFromCatalogue({kAngel});
+    EXPECT_EQ(m_userf->uslist()->focusedRow(), 2);
+    addFromCatalogue({kStoneWall});
+    EXPECT_EQ(m_userf->uslist()->focusedRow(), 3);
+    QTest::keyClick(m_userf->uslist(), Qt::Key_Delete);
+    EXPECT_EQ(deckNames(), (std::vector<std::string>{"Angel", "River Toad", "Stone Wall"}));
+}
+
+TEST_F(DeckTest, ClearEmptiesTheDeckWithoutAQuestion) {
+    makeWindows();
+    // Clearing an empty deck deletes nothing, so the deck stays unmodified.
+    QTest::mouseClick(m_userf->bclear(), Qt::LeftButton);
+    EXPECT_FALSE(shared().DeckModified);
+
+    addFromCatalogue({kZombie, kAngel});
+    shared().DeckModified = false;
+    QTest::mouseClick(m_userf->bclear(), Qt::LeftButton);
+    EXPECT_TRUE(m_userf->deck().empty());
+    EXPECT_TRUE(shared().DeckModified);
+    EXPECT_TRUE(m_dialogs.shown().empty());
+    EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 0");
+    EXPECT_EQ(m_main->lcards()->text(), "0 cards");
+}
+
+TEST_F(DeckTest, CaptionShowsTheDeckNameOnlyWhileUnmodified) {
+    makeWindows();
+    EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 0. Deck name: ");
+    shared().DeckName = "burn";
+    EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 0. Deck name: burn");
+    addFromCatalogue({kZombie});
+    EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 1");
+    EXPECT_EQ(m_main->lcards()->text(), "1 cards");
+}
+
+TEST_F(DeckTest, ClickShowsTheLastCardOfThatExactNameInTheMainWindow) {
+    makeWindows();
+    addFromCatalogue({kRiverToadAlpha, kLowerAngel, kZombie});
+    m_userf->show();
+    clickRow(m_userf->uslist(), 1);  // River Toad, the copy from Alpha
+    EXPECT_EQ(m_main->cardTable()->focusedRow(), static_cast<int>(kRiverToadBeta));
+    clickRow(m_userf->uslist(), 0);  // angel: "Angel" does not count
+    EXPECT_EQ(m_main->cardTable()->focusedRow(), static_cast<int>(kLowerAngel));
+
+    // Arrowing in the deck list shows the card on the key's release.
+    QTest::keyClick(m_userf->uslist(), Qt::Key_Down);
+    EXPECT_EQ(m_main->cardTable()->focusedRow(), static_cast<int>(kRiverToadBeta));
+}
+
+TEST_F(DeckTest, ClickOnACardFilteredOutOfTheMainListShowsItsFirstCard) {
+    makeWindows();
+    addFromCatalogue({kZombie});
+    OptionsPanel* options = m_main->optionsPanel();
+    options->RadioGroup1()->setItemIndex(0);  // colour
+    options->RadioGroup2()->setItemIndex(0);  // begins with
+    options->Edit2()->setText("white");
+    m_main->bapplyClick();
+    ASSERT_EQ(m_main->lv1().count(), 2u);
+    m_main->showCardAt(1);
+
+    m_userf->show();
+    clickRow(m_userf->uslist(), 0);
+    EXPECT_EQ(m_main->cardTable()->focusedRow(), 0);
+    EXPECT_EQ(mainCurrentName(), "Angel");
+
+    // With nothing shown in the main window a click changes nothing.
+    options->Edit2()->setText("purple");
+    m_main->bapplyClick();
+    ASSERT_TRUE(m_main->lv1().empty());
+    clickRow(m_userf->uslist(), 0);
+    EXPECT_EQ(m_main->cardTable()->focusedRow(), -1);
+    EXPECT_TRUE(m_dialogs.shown().empty());
+}
+
+struct OnTopCase {
+    const char* name;
+    bool fromDeckCreator;  // which of the two boxes the user clicks
+    bool visible;
+};
+
+class DeckOnTop : public DeckTest, public ::testing::WithParamInterface<OnTopCase> {};
+
+TEST_P(DeckOnTop, BothBoxesMirrorAndTheWindowStaysWhereItIs) {
+    const OnTopCase& c = GetParam();
+    makeWindows();
+    m_main->show();
+    if (c.visible) m_userf->show();
+    m_userf->move(40, 60);
+    const QRect place = m_userf->geometry();
+    QCheckBox* box = c.fromDeckCreator ? m_userf->cbontop() : m_main->cbontop();
+    QSignalSpy deckBox(m_userf->cbontop(), &QCheckBox::toggled);
+    QSignalSpy mainBox(m_main->cbontop(), &QCheckBox::toggled);
+
+    for (const bool on : {true, false}) {
+        // The box of a hidden window is only ever changed by the program.
+        if (box->isVisible())
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        else
+            box->setChecked(on);
+        EXPECT_EQ(m_userf->cbontop()->isChecked(), on);
+        EXPECT_EQ(m_main->cbontop()->isChecked(), on);
+        EXPECT_EQ(shared().DeckOnTop, on);
+        EXPECT_EQ(m_userf->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
+        EXPECT_EQ(m_userf->isVisible(), c.visible);
+        EXPECT_EQ(m_userf->geometry(), place);
+    }
+    // Each box changed exactly twice: the mirroring does not echo.
+    EXPECT_EQ(deckBox.count(), 2);
+    EXPECT_EQ(mainBox.count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, DeckOnTop,
+                         ::testing::Values(OnTopCase{"DeckCreatorBoxShown", true, true},
+                                           OnTopCase{"MainBoxShown", false, true},
+                                           OnTopCase{"DeckCreatorBoxHidden", true, false},
+                                           OnTopCase{"MainBoxHidden", false, false}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(DeckTest, CloseBoxOnlyHidesAndTheMainWindowsCloseStopsTheTimer) {
+    makeWindows();
+    addFromCatalogue({kZombie});
+    m_main->show();
+    m_main->bshowClick();
+    EXPECT_TRUE(m_userf->isVisible());
+    m_userf->close();
+    EXPECT_FALSE(m_userf->isVisible());
+    EXPECT_EQ(m_userf->deck().count(), 1u);
+    EXPECT_TRUE(m_userf->Timer1().isActive());
+
+    shared().DeckModified = false;
+    m_main->close();
+    EXPECT_FALSE(m_userf->Timer1().isActive());
+}
+
+}  // namespace
+}  // namespace tessar

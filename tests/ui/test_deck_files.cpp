@@ -1,0 +1,256 @@
+// Deck files: saving, loading, their failures, and the deck named on the command line.
+
+#include <QDir>
+#include <QLabel>
+
+#include "platform/radio_group.h"
+#include "test_deck_windows.h"
+#include "ui/main/options_panel.h"
+
+namespace tessar {
+namespace {
+
+using namespace test;
+
+class DeckFileTest : public DeckTest {
+protected:
+    void copyFixture(const QString& fixture, const QString& name) const {
+        QFile::copy(QStringLiteral(TESSAR_TEST_DATA "/") + fixture, filePath(name));
+    }
+
+    void save(const QString& name) {
+        m_dialogs.chooseFileNext(filePath(name));
+        QTest::mouseClick(m_userf->bsave(), Qt::LeftButton);
+    }
+
+    void load(const QString& name) {
+        m_dialogs.chooseFileNext(filePath(name));
+        QTest::mouseClick(m_userf->bload(), Qt::LeftButton);
+    }
+
+    QStringList shownKinds() const {
+        QStringList kinds;
+        for (const auto& shown : m_dialogs.shown()) kinds << shown.kind;
+        return kinds;
+    }
+};
+
+TEST_F(DeckFileTest, SaveWritesEachNameWithCrLfAndNamesTheDeck) {
+    makeWindows();
+    addFromCatalogue({kRiverToadAlpha, kEmberFox, kRiverToadBeta});
+    save(QStringLiteral("burn"));
+
+    EXPECT_EQ(fileBytes("burn.tsd"), "Ember Fox\r\nRiver Toad\r\nRiver Toad\r\n");
+    EXPECT_FALSE(shared().DeckModified);
+    EXPECT_EQ(shared().DeckName, "burn");
+    EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 3. Deck name: burn");
+    ASSERT_EQ(m_dialogs.shown().size(), 1u);
+    const Dialogs::FileDialogSpec& dialog = m_dialogs.shown()[0].spec;
+    EXPECT_EQ(m_dialogs.shown()[0].kind, "Save");
+    EXPECT_EQ(dialog.title, "Save deck as");
+    EXPECT_EQ(dialog.filterName, "Tessar Reader's decks");
+    EXPECT_EQ(dialog.pattern, "*.tsd");
+    EXPECT_EQ(dialog.defaultSuffix, "tsd");
+    EXPECT_EQ(dialog.folder, folderPath() + u'/');
+    EXPECT_TRUE(dialog.confirmOverwrite);
+    EXPECT_EQ(dialog.fileName, "");
+
+    // The dialog offers the last name chosen; a cancelled save changes nothing.
+    addFromCatalogue({kZombie});
+    m_dialogs.chooseFileNext(std::nullopt);
+    m_userf->bsaveClick();
+    EXPECT_EQ(m_dialogs.shown().back().spec.fileName, filePath("burn.tsd"));
+    EXPECT_TRUE(shared().DeckModified);
+    EXPECT_EQ(fileBytes("burn.tsd"), "Ember Fox\r\nRiver Toad\r\nRiver Toad\r\n");
+}
+
+TEST_F(DeckFileTest, EmptyDeckGivesAnEmptyFileAndLoadsBackEmpty) {
+    makeWindows();
+    save(QStringLiteral("nothing.tsd"));
+    EXPECT_EQ(fileBytes("nothing.tsd"), "");
+    EXPECT_TRUE(QFile::exists(filePath("nothing.tsd")));
+
+    shared().DeckName.clear();
+    load(QStringLiteral("nothing.tsd"));
+    EXPECT_TRUE(m_userf->deck().empty());
+    EXPECT_EQ(shared().DeckName, "nothing");
+}
+
+TEST_F(DeckFileTest, LoadFindsEachLineInTheWholeCatalogueAndSkipsTheRest) {
+    makeWindows();
+    // A filter leaves only Zombie shown: loading looks in the whole catalogue.
+    OptionsPanel* options = m_main->optionsPanel();
+    options->RadioGroup1()->setItemIndex(0);  // colour
+    options->RadioGroup2()->setItemIndex(0);  // begins with
+    options->Edit2()->setText("black");
+    m_main->bapplyClick();
+    ASSERT_EQ(m_main->lv1().count(), 1u);
+    copyFixture("deck_odd_lines.tsd", "odd.tsd");
+    load(QStringLiteral("odd.tsd"));
+
+    EXPECT_EQ(deckNames(), (std::vector<std::string>{"Ember Fox", "River Toad", "Zombie"}));
+    // Of two editions the first loaded wins.
+    EXPECT_EQ(m_userf->deck().at(1).field(9), "Alpha");
+    EXPECT_FALSE(shared().DeckModified);
+    EXPECT_EQ(shared().DeckName, "odd");
+    EXPECT_EQ(shownKinds(), QStringList{"Open"});
+    const Dialogs::FileDialogSpec& dialog = m_dialogs.shown()[0].spec;
+    EXPECT_EQ(dialog.title, "Load deck");
+    EXPECT_EQ(dialog.filterName, "Tessar Reader's decks");
+    EXPECT_EQ(dialog.pattern, "*.tsd");
+    EXPECT_EQ(dialog.folder, folderPath() + u'/');
+    EXPECT_FALSE(dialog.confirmOverwrite);
+}
+
+TEST_F(DeckFileTest, SavedDeckLoadsBackAsTheCataloguesFirstCardsOfThoseNames) {
+    makeWindows();
+    addFromCatalogue({kZombie, kLowerAngel, kAngel, kRiverToadBeta, kAngel});
+    save(QStringLiteral("round.tsd"));
+    m_userf->bclearClick();
+    m_dialogs.answerNext(true);
+    load(QStringLiteral("round.tsd"));
+    // Names are looked up whatever their case, so angel comes back as the first Angel.
+    EXPECT_EQ(deckNames(),
+              (std::vector<std::string>{"Angel", "Angel", "Angel", "River Toad", "Zombie"}));
+    // The River Toad comes back as the catalogue's first one, not the saved Beta copy.
+    EXPECT_EQ(m_userf->deck().at(4).field(9), "Alpha");
+}
+
+TEST_F(DeckFileTest, LoadOverAChangedDeckAsksFirst) {
+    makeWindows();
+    copyFixture("deck_odd_lines.tsd", "odd.tsd");
+    addFromCatalogue({kStoneWall});
+    shared().DeckName = "mine";
+
+    // No: nothing changes and no dialog opens.
+    m_dialogs.answerNext(false);
+    QTest::mouseClick(m_userf->bload(), Qt::LeftButton);
+    EXPECT_EQ(shownKinds(), QStringList{"Warning"});
+    EXPECT_EQ(m_dialogs.shown()[0].text,
+              "Deck in has been modified and not saved! Load the deck anyway?");
+    EXPECT_EQ(deckNames(), (std::vector<std::string>{"Stone Wall"}));
+    EXPECT_EQ(shared().DeckName, "mine");
+    EXPECT_TRUE(shared().DeckModified);
+
+    // Yes, then Cancel in the dialog: still nothing changes.
+    m_dialogs.clear();
+    m_dialogs.answerNext(true);
+    m_dialogs.chooseFileNext(std::nullopt);
+    m_userf->bloadClick();
+    EXPECT_EQ(shownKinds(), (QStringList{"Warning", "Open"}));
+    EXPECT_EQ(deckNames(), (std::vector<std::string>{"Stone Wall"}));
+    EXPECT_TRUE(shared().DeckModified);
+
+    // Yes and a file: the deck is replaced and the dialog keeps the name for next time.
+    m_dialogs.clear();
+    m_dialogs.answerNext(true);
+    load(QStringLiteral("odd.tsd"));
+    EXPECT_EQ(deckNames(), (std::vector<std::string>{"Ember Fox", "River Toad", "Zombie"}));
+    EXPECT_EQ(shared().DeckName, "odd");
+    EXPECT_FALSE(shared().DeckModified);
+
+    // An unchanged deck loads without the question.
+    m_dialogs.clear();
+    m_dialogs.chooseFileNext(std::nullopt);
+    m_userf->bloadClick();
+    EXPECT_EQ(shownKinds(), QStringList{"Open"});
+    EXPECT_EQ(m_dialogs.shown()[0].spec.fileName, filePath("odd.tsd"));
+}
+
+TEST_F(DeckFileTest, FailedSaveKeepsTheOldFileAndTheFlags) {
+    makeWindows();
+    addFromCatalogue({kZombie});
+    save(QStringLiteral("burn.tsd"));
+    addFromCatalogue({kAngel, kEmberFox});
+    ASSERT_TRUE(shared().DeckModified);
+
+    // The disk fills up half-way through the new contents.
+    m_userf->setDeckFileWrite([](QSaveFile& file, const QByteArray& bytes) {
+        file.write(bytes.left(bytes.size() / 2));
+        return false;
+    });
+    m_dialogs.clear();
+    save(QStringLiteral("burn.tsd"));
+    EXPECT_EQ(fileBytes("burn.tsd"), "Zombie\r\n");
+    EXPECT_EQ(shownKinds(), (QStringList{"Save", "Error"}));
+    EXPECT_TRUE(m_dialogs.shown()[1].text.contains(filePath("burn.tsd")));
+    EXPECT_TRUE(shared().DeckModified);
+    EXPECT_EQ(shared().DeckName, "burn");
+    // Nothing but the deck file is left in the folder.
+    EXPECT_EQ(QDir(folderPath()).entryList({"burn*"}, QDir::Files), QStringList{"burn.tsd"});
+}
+
+TEST_F(DeckFileTest, SaveIntoAMissingFolderIsReported) {
+    makeWindows();
+    addFromCatalogue({kZombie});
+    save(QStringLiteral("gone/burn.tsd"));
+    EXPECT_EQ(shownKinds(), (QStringList{"Save", "Error"}));
+    EXPECT_TRUE(shared().DeckModified);
+    EXPECT_EQ(shared().DeckName, "");
+}
+
+TEST_F(DeckFileTest, LoadingAMissingFileReportsItAndKeepsTheDeck) {
+    makeWindows();
+    addFromCatalogue({kZombie, kAngel});
+    shared().DeckName = "mine";
+    m_dialogs.answerNext(true);
+    load(QStringLiteral("missing.tsd"));
+    EXPECT_EQ(shownKinds(), (QStringList{"Warning", "Open", "Error"}));
+    EXPECT_EQ(m_dialogs.shown()[2].text, "File not found");
+    EXPECT_EQ(deckNames(), (std::vector<std::string>{"Angel", "Zombie"}));
+    EXPECT_EQ(shared().DeckName, "mine");
+    EXPECT_TRUE(shared().DeckModified);
+
+    // A folder cannot be read as a deck either.
+    QDir(folderPath()).mkdir("folder.tsd");
+    m_dialogs.clear();
+    m_dialogs.answerNext(true);
+    load(QStringLiteral("folder.tsd"));
+    EXPECT_EQ(shownKinds(), (QStringList{"Warning", "Open", "Error"}));
+    EXPECT_EQ(deckNames(), (std::vector<std::string>{"Angel", "Zombie"}));
+}
+
+TEST_F(DeckFileTest, CommandLineDeckLoadsWithoutQuestionOrDialogAndStaysOnTop) {
+    copyFixture("deck_odd_lines.tsd", "burn.tsd");
+    makeWindows(filePath("burn.tsd"));
+    m_main->show();
+
+    EXPECT_TRUE(m_dialogs.shown().empty());
+    EXPECT_EQ(deckNames(), (std::vector<std::string>{"Ember Fox", "River Toad", "Zombie"}));
+    EXPECT_FALSE(shared().OpenDeckAtStart);
+    EXPECT_FALSE(shared().DeckModified);
+    EXPECT_TRUE(m_userf->isVisible());
+    EXPECT_TRUE(m_userf->cbontop()->isChecked());
+    EXPECT_TRUE(m_main->cbontop()->isChecked());
+    EXPECT_TRUE(shared().DeckOnTop);
+    EXPECT_TRUE(m_userf->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 3. Deck name: burn");
+    EXPECT_EQ(m_main->lcards()->text(), "3 cards");
+
+    // The load dialog offers that file next time.
+    m_dialogs.chooseFileNext(std::nullopt);
+    m_userf->bloadClick();
+    EXPECT_EQ(m_dialogs.shown().back().spec.fileName, filePath("burn.tsd"));
+}
+
+TEST_F(DeckFileTest, MissingCommandLineDeckIsReportedAndTheProgramRunsOn) {
+    makeWindows(filePath("moved.tsd"));
+    m_main->show();
+    EXPECT_EQ(shownKinds(), QStringList{"Error"});
+    EXPECT_EQ(m_dialogs.shown()[0].text, "File not found");
+    EXPECT_TRUE(m_userf->deck().empty());
+    EXPECT_FALSE(shared().OpenDeckAtStart);
+    EXPECT_TRUE(m_main->isVisible());
+    EXPECT_FALSE(m_userf->isVisible());
+    EXPECT_FALSE(m_main->cbontop()->isChecked());
+
+    // The next load asks through the dialog as usual.
+    m_dialogs.clear();
+    copyFixture("deck_odd_lines.tsd", "found.tsd");
+    load(QStringLiteral("found.tsd"));
+    EXPECT_EQ(shownKinds(), QStringList{"Open"});
+    EXPECT_EQ(m_userf->deck().count(), 3u);
+}
+
+}  // namespace
+}  // namespace tessar

@@ -1,0 +1,101 @@
+#pragma once
+// The main window and the Deck Creator over a small catalogue, for the deck tests.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/catalogue/shared_state.h"
+#include "platform/card_table.h"
+#include "platform/flat_button.h"
+#include "platform/scripted_dialogs.h"
+#include "program_folder.h"
+#include "ui/deck/deck.h"
+#include "ui/main/main.h"
+
+namespace tessar::test {
+
+// Rows of the main window's table after loading.
+enum CatalogueRow : std::size_t {
+    kZombie,
+    kAngel,
+    kRiverToadAlpha,
+    kEmberFox,
+    kLowerAngel,
+    kRiverToadBeta,
+    kStoneWall,
+};
+
+class DeckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shared() = SharedState{};
+        // Alpha has an edition bitmap, Beta has none.
+        m_folder.writeSpoiler("Alpha.tsp", {{"Zombie", "Black", "1B", "Summon Zombie"},
+                                            {"Angel", "White", "3W", "Summon Angel", "R"},
+                                            {"River Toad", "Green", "G", "Summon Toad"},
+                                            {"Ember Fox", "Red", "1R", "Summon Fox", "U"}});
+        m_folder.writeSpoiler("Beta.tsp", {{"angel", "White", "W", "Instant"},
+                                           {"River Toad", "Blue", "U", "Summon Toad"},
+                                           {"Stone Wall", "Colorless", "2", "Artifact"}});
+        QImage bitmap(16, 16, QImage::Format_RGB32);
+        bitmap.fill(Qt::red);
+        bitmap.save(filePath("Alpha.bmp"), "BMP");
+    }
+
+    void makeWindows(const QString& commandLineDeck = {}) {
+        m_main = std::make_unique<Ttessarf>(
+            m_dialogs, m_folder.path(), QStringLiteral("/usr/bin/tessar-reader"), commandLineDeck);
+        m_userf = std::make_unique<Tuserf>(*m_main, m_dialogs, folderPath());
+        m_main->setDeckCreator(m_userf.get());
+    }
+
+    QString folderPath() const { return QString::fromStdString(m_folder.path().string()); }
+    QString filePath(const QString& name) const { return folderPath() + u'/' + name; }
+
+    QByteArray fileBytes(const QString& name) const {
+        QFile file(filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // Puts catalogue cards into the deck through the main window's "Add card".
+    void addFromCatalogue(std::initializer_list<std::size_t> rows) {
+        for (const std::size_t row : rows) {
+            m_main->showCardAt(row);
+            m_main->baddClick();
+        }
+    }
+
+    std::vector<std::string> deckNames() const {
+        std::vector<std::string> names;
+        for (const CardPtr& card : m_userf->deck()) names.emplace_back(card->name());
+        return names;
+    }
+
+    std::string mainCurrentName() const {
+        const CardPtr card = m_main->currentCard();
+        return card ? std::string(card->name()) : std::string("<none>");
+    }
+
+    static void clickRow(CardTable* table, int row) {
+        const QRect place = table->visualRect(table->model()->index(row, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, place.center());
+    }
+
+    QString caption() {
+        m_userf->Timer1Timer();
+        return m_userf->windowTitle();
+    }
+
+    ProgramFolder m_folder;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<Ttessarf> m_main;
+    std::unique_ptr<Tuserf> m_userf;
+};
+
+}  // namespace tessar::test

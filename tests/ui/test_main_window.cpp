@@ -1,0 +1,360 @@
+// The main window: its frame and regions, start-up errors, the caption, closing, the details
+// panel, the name search, the options panel slide and the filter.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/catalogue/shared_state.h"
+#include "platform/active_label.h"
+#include "platform/card_table.h"
+#include "platform/name_list_model.h"
+#include "platform/radio_group.h"
+#include "platform/scripted_dialogs.h"
+#include "program_folder.h"
+#include "ui/main/details_panel.h"
+#include "ui/main/main.h"
+#include "ui/main/options_panel.h"
+
+namespace tessar {
+namespace {
+
+using test::ProgramFolder;
+using test::SpoilerCard;
+
+// Alpha: Amber Knight, Ash Wolf, Shade Hunter, Ashen Tower; Beta: Ash Wolf, Fire Shard, Blue
+// Shell, Marsh Shadow.
+void writeTwoEditions(const ProgramFolder& folder) {
+    folder.writeSpoiler("Alpha.tsp", {{"Amber Knight", "White", "1W", "Summon Knight", "U"},
+                                      {"Ash Wolf", "Green", "XGG", "Summon Wolf", "R"},
+                                      {"Shade Hunter", "Black", "2BB", "Summon Shade", "C"},
+                                      {"Ashen Tower", "Colorless", "0", "Artifact", "M"}});
+    folder.writeSpoiler("Beta.tsp", {{"Ash Wolf", "Green", "XGG", "Summon Wolf", "U"},
+                                     {"Fire Shard", "Red", "2RR", "Instant", "C"},
+                                     {"Blue Shell", "Blue", "1U", "Enchantment", "U"},
+                                     {"Marsh Shadow", "Black", "1B", "Sorcery", "R"}});
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shared() = SharedState{};
+        writeTwoEditions(m_folder);
+    }
+
+    std::unique_ptr<Ttessarf> makeWindow() {
+        return std::make_unique<Ttessarf>(m_dialogs, m_folder.path(),
+                                          QStringLiteral("/usr/bin/tessar-reader"));
+    }
+
+    static std::vector<std::string> shownNames(const Ttessarf& window) {
+        std::vector<std::string> names;
+        for (const auto& card : window.lv1()) names.emplace_back(card->name());
+        return names;
+    }
+
+    static std::string currentName(const Ttessarf& window) {
+        const CardPtr card = window.currentCard();
+        return card ? std::string(card->name()) : std::string();
+    }
+
+    ProgramFolder m_folder;
+    ScriptedDialogs m_dialogs;
+};
+
+TEST_F(MainWindowTest, FrameHasItsRegionsInPlaceAndOrder) {
+    auto window = makeWindow();
+    EXPECT_EQ(window->size(), QSize(676, 546));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(window->windowTitle(), "Initializing...");
+
+    EXPECT_EQ(window->cardTable()->geometry(), QRect(8, 8, 658, 225));
+    EXPECT_EQ(window->optionsPanel()->geometry(), QRect(183, 232, 313, 161));
+    EXPECT_EQ(window->detailsPanel()->geometry(), QRect(87, 248, 513, 289));
+    EXPECT_EQ(window->cbontop()->parentWidget()->geometry(), QRect(8, 248, 81, 137));
+
+    // Children are stacked in creation order: the table lowest, the side panels on top.
+    const QObjectList& children = window->children();
+    const auto place = [&](const QObject* child) { return children.indexOf(child); };
+    EXPECT_LT(place(window->cardTable()), place(window->optionsPanel()));
+    EXPECT_LT(place(window->optionsPanel()), place(window->detailsPanel()));
+    EXPECT_LT(place(window->detailsPanel()), place(window->cbontop()->parentWidget()));
+
+    const QImage image = window->grab().toImage();
+    EXPECT_EQ(image.pixelColor(100, 300), QColor(128, 128, 255));  // details panel
+    EXPECT_EQ(image.pixelColor(190, 240), QColor(128, 128, 192));  // options strip
+    EXPECT_EQ(image.pixelColor(12, 530), QColor(128, 128, 192));   // program panel
+}
+
+TEST_F(MainWindowTest, LoadsInFileOrderAndCaptionCountsShownCards) {
+    auto window = makeWindow();
+    EXPECT_EQ(shownNames(*window),
+              (std::vector<std::string>{"Amber Knight", "Ash Wolf", "Shade Hunter", "Ashen Tower",
+                                        "Ash Wolf", "Fire Shard", "Blue Shell", "Marsh Shadow"}));
+    EXPECT_EQ(window->lidef().count(), 8u);
+    window->Timer3Timer();
+    EXPECT_EQ(window->windowTitle(), "Tessar Reader (v 0.97b) Total: 8 cards in the list");
+    EXPECT_TRUE(m_dialogs.shown().empty());
+}
+
+TEST_F(MainWindowTest, BrokenBitmapIsReportedAndEarlierCardsStay) {
+    m_folder.writeFile("Beta.bmp", "this is not a bitmap");
+    auto window = makeWindow();
+    ASSERT_EQ(m_dialogs.shown().size(), 1u);
+    EXPECT_EQ(m_dialogs.shown()[0].kind, "Error");
+    EXPECT_TRUE(m_dialogs.shown()[0].text.contains("Beta.bmp"));
+    EXPECT_EQ(window->lv1().count(), 4u);
+    EXPECT_EQ(window->lidef().count(), 4u);
+}
+
+struct CloseCase {
+    const char* name;
+    bool modified;
+    std::optional<bool> answer;  // none: no question expected
+    bool closes;
+};
+
+class MainWindowClose : public MainWindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(MainWindowClose, AsksOnlyForAModifiedDeck) {
+    const CloseCase& c = GetParam();
+    auto window = makeWindow();
+    window->show();
+    shared().DeckModified = c.modified;
+    if (c.answer) m_dialogs.answerNext(*c.answer);
+    QSignalSpy closed(window.get(), &Ttessarf::closed);
+    window->close();
+    EXPECT_EQ(closed.count(), c.closes ? 1 : 0);
+    EXPECT_EQ(window->isVisible(), !c.closes);
+    if (c.answer) {
+        ASSERT_EQ(m_dialogs.shown().size(), 1u);
+        EXPECT_EQ(m_dialogs.shown()[0].kind, "Warning");
+        EXPECT_EQ(m_dialogs.shown()[0].text,
+                  "Deck in the deck creator has been modified and not saved! Close the program "
+                  "anyway?");
+    } else {
+        EXPECT_TRUE(m_dialogs.shown().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowClose,
+                         ::testing::Values(CloseCase{"Unmodified", false, std::nullopt, true},
+                                           CloseCase{"AnsweredYes", true, true, true},
+                                           CloseCase{"AnsweredNo", true, false, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(MainWindowTest, ClickingARowShowsTheCardWithManaSymbols) {
+    auto window = makeWindow();
+    window->show();
+    CardTable* table = window->cardTable();
+    const QRect row = table->visualRect(table->model()->index(5, 0));  // Fire Shard, 2RR
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.center());
+
+    DetailsPanel* details = window->detailsPanel();
+    EXPECT_EQ(details->valueLabel(0)->text(), "Fire Shard");
+    EXPECT_EQ(details->valueLabel(10)->text(), "Beta");
+    QLabel* lmana = details->valueLabel(2);
+    EXPECT_EQ(lmana->text(), "2 ");
+    ASSERT_EQ(details->manaSymbols().size(), 2u);
+    EXPECT_EQ(details->manaSymbols()[0]->geometry(),
+              QRect(lmana->x() + lmana->width(), 40, 12, 12));
+    EXPECT_EQ(details->manaSymbols()[1]->x(), lmana->x() + lmana->width() + 13);
+    const QLabel* led = details->valueLabel(10);
+    EXPECT_EQ(details->edimg()->pos(), QPoint(led->x() + led->width() + 4, 272));
+
+    // Arrowing down refreshes on the key's release.
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_EQ(details->valueLabel(0)->text(), "Blue Shell");
+    EXPECT_TRUE(details->manaSymbols().size() == 1u);
+}
+
+TEST_F(MainWindowTest, RarityColourStaysForAnUnknownRarity) {
+    auto window = makeWindow();
+    const auto rarityColour = [&] {
+        return window->detailsPanel()->valueLabel(8)->palette().color(QPalette::WindowText);
+    };
+    window->showCardAt(1);  // Ash Wolf, R
+    EXPECT_EQ(rarityColour(), QColor(255, 255, 0));
+    window->showCardAt(3);  // Ashen Tower, M
+    EXPECT_EQ(rarityColour(), QColor(255, 255, 0));
+    window->showCardAt(0);  // Amber Knight, U
+    EXPECT_EQ(rarityColour(), QColor(192, 192, 192));
+}
+
+TEST_F(MainWindowTest, ShortCardFillsOnlyTheRowsItHas) {
+    m_folder.writeFile("Gamma.tsp", "Card Name:\tBroken\r\nCard Color:\tRed\r\nMana Cost:\t1R\r\n");
+    auto window = makeWindow();
+    window->showCardAt(5);  // Fire Shard
+    window->showCardAt(8);  // Broken: name, colour and cost only
+    DetailsPanel* details = window->detailsPanel();
+    EXPECT_EQ(details->valueLabel(0)->text(), "Broken");
+    EXPECT_EQ(details->valueLabel(2)->text(), "1R");
+    EXPECT_TRUE(details->manaSymbols().empty());
+    EXPECT_EQ(details->valueLabel(3)->text(), "Instant");
+    EXPECT_EQ(details->valueLabel(10)->text(), "Beta");
+}
+
+TEST_F(MainWindowTest, SearchFollowsTheTextAndTheMode) {
+    auto window = makeWindow();
+    window->show();
+    DetailsPanel* details = window->detailsPanel();
+    EXPECT_EQ(details->lbd()->height(), 0);
+
+    details->Edit1()->setText("sh");
+    EXPECT_EQ(details->lbdModel()->rowCount(), 1);
+    EXPECT_EQ(currentName(*window), "Shade Hunter");
+    EXPECT_EQ(details->lbd()->height(), 70);
+
+    details->rg1()->setItemIndex(1);
+    window->rg1Click();
+    EXPECT_EQ(details->lbdModel()->rowCount(), 7);  // the Ash names hold "sh" too
+    EXPECT_EQ(currentName(*window), "Marsh Shadow");
+    EXPECT_EQ(details->lbd()->height(), 78);
+
+    details->Edit1()->setText("SH");
+    EXPECT_EQ(details->lbdModel()->rowCount(), 7);  // the Ash names hold "sh" too
+
+    // No match: the list empties but stays open, and the current card stays.
+    details->Edit1()->setText("zz");
+    EXPECT_EQ(details->lbdModel()->rowCount(), 0);
+    EXPECT_EQ(details->lbd()->height(), 78);
+    EXPECT_EQ(currentName(*window), "Marsh Shadow");
+
+    details->Edit1()->clear();
+    EXPECT_EQ(details->lbd()->height(), 0);
+    EXPECT_EQ(currentName(*window), "Marsh Shadow");
+}
+
+TEST_F(MainWindowTest, PickingARepeatedNameTakesTheCardOfItsRank) {
+    auto window = makeWindow();
+    window->detailsPanel()->Edit1()->setText("a");
+    // Amber Knight, Ash Wolf (Alpha), Ashen Tower, Ash Wolf (Beta).
+    ASSERT_EQ(window->detailsPanel()->lbdModel()->rowCount(), 4);
+    EXPECT_EQ(window->cardTable()->focusedRow(), 4);
+    window->lbdClick(1);
+    EXPECT_EQ(window->cardTable()->focusedRow(), 1);
+    window->lbdClick(3);
+    EXPECT_EQ(window->cardTable()->focusedRow(), 4);
+    EXPECT_EQ(window->detailsPanel()->valueLabel(10)->text(), "Beta");
+}
+
+TEST_F(MainWindowTest, OptionsPanelSlidesOpenAndShut) {
+    auto window = makeWindow();
+    OptionsPanel* options = window->optionsPanel();
+    const auto slide = [&] {
+        std::vector<int> ys;
+        options->loptClick();
+        while (options->Timer4().isActive()) {
+            options->Timer4Timer();
+            ys.push_back(options->y());
+        }
+        return ys;
+    };
+    EXPECT_EQ(slide(), (std::vector<int>{220, 208, 197, 186, 176, 166, 157, 148, 140, 132, 125, 118,
+                                         112, 106, 101, 96, 92, 88}));
+    EXPECT_TRUE(options->focusRectShown());
+    EXPECT_EQ(slide().size(), 17u);
+    EXPECT_EQ(options->y(), 232);
+}
+
+TEST_F(MainWindowTest, TitleUnderlinesWhilePressed) {
+    auto window = makeWindow();
+    window->show();
+    OptionsPanel* options = window->optionsPanel();
+    QTest::mousePress(options->lopt(), Qt::LeftButton);
+    EXPECT_TRUE(options->lopt()->font().underline());
+    QTest::mouseRelease(options->lopt(), Qt::LeftButton);
+    EXPECT_FALSE(options->lopt()->font().underline());
+}
+
+struct FilterCase {
+    const char* name;
+    int field;
+    int match;
+    int andOr;
+    const char* text;
+    std::vector<std::string> kept;
+};
+
+class MainWindowFilter : public MainWindowTest, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(MainWindowFilter, KeepsTheMatchingCardsInOrder) {
+    const FilterCase& c = GetParam();
+    auto window = makeWindow();
+    OptionsPanel* options = window->optionsPanel();
+    options->RadioGroup1()->setItemIndex(c.field);
+    options->RadioGroup2()->setItemIndex(c.match);
+    options->rg3()->setItemIndex(c.andOr);
+    options->Edit2()->setText(QString::fromUtf8(c.text));
+    window->bapplyClick();
+    EXPECT_EQ(shownNames(*window), c.kept);
+    EXPECT_EQ(options->pgb1()->value(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, MainWindowFilter,
+    ::testing::Values(
+        FilterCase{
+            "ColourBeginsWithBl", 0, 0, 0, "bl", {"Shade Hunter", "Blue Shell", "Marsh Shadow"}},
+        FilterCase{"RedOrGreen", 0, 1, 1, "red@green", {"Ash Wolf", "Ash Wolf", "Fire Shard"}},
+        FilterCase{"RedAndGreen", 0, 1, 0, "red@green", {}},
+        FilterCase{"ManaContainsRR", 1, 1, 0, "rr", {"Fire Shard"}},
+        FilterCase{"RarityU", 3, 0, 0, "u", {"Amber Knight", "Ash Wolf", "Blue Shell"}},
+        FilterCase{"TrailingAtWithAnd", 0, 0, 0, "bl@", {}},
+        FilterCase{"EditionBeta",
+                   4,
+                   0,
+                   0,
+                   "BETA",
+                   {"Ash Wolf", "Fire Shard", "Blue Shell", "Marsh Shadow"}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(MainWindowTest, FiltersStackAndDefaultBringsAllBack) {
+    auto window = makeWindow();
+    window->show();
+    OptionsPanel* options = window->optionsPanel();
+    options->Edit2()->setText("black");
+    QTest::keyClick(options->Edit2(), Qt::Key_Return);  // Enter applies
+    EXPECT_EQ(shownNames(*window), (std::vector<std::string>{"Shade Hunter", "Marsh Shadow"}));
+    EXPECT_EQ(currentName(*window), "Shade Hunter");
+    window->Timer3Timer();
+    EXPECT_EQ(window->windowTitle(), "Tessar Reader (v 0.97b) Total: 2 cards in the list");
+
+    QTest::mouseClick(options->Label16(), Qt::LeftButton);
+    EXPECT_TRUE(options->cb1()->isChecked());
+    options->RadioGroup1()->setItemIndex(1);
+    options->Edit2()->setText("1");
+    window->bapplyClick();
+    EXPECT_EQ(shownNames(*window), (std::vector<std::string>{"Marsh Shadow"}));
+
+    // An empty text changes nothing, not even with the box unticked.
+    options->cb1()->setChecked(false);
+    options->Edit2()->clear();
+    window->bapplyClick();
+    EXPECT_EQ(window->lv1().count(), 1u);
+
+    window->bdefClick();
+    EXPECT_EQ(window->lv1().count(), 8u);
+    EXPECT_EQ(options->Edit2()->text(), "");
+}
+
+TEST_F(MainWindowTest, FilterStopsAtACardWithoutTheField) {
+    m_folder.writeFile("Gamma.tsp", "Card Name:\tBroken\r\nCard Color:\tRed\r\n");
+    auto window = makeWindow();
+    OptionsPanel* options = window->optionsPanel();
+    options->RadioGroup1()->setItemIndex(4);  // Edition
+    options->Edit2()->setText("beta");
+    window->bapplyClick();
+    ASSERT_EQ(m_dialogs.shown().size(), 1u);
+    EXPECT_EQ(m_dialogs.shown()[0].kind, "Error");
+    EXPECT_TRUE(m_dialogs.shown()[0].text.contains("Broken"));
+    EXPECT_EQ(window->lv1().count(), 9u);
+    EXPECT_GT(options->pgb1()->value(), 0);
+}
+
+}  // namespace
+}  // namespace tessar

@@ -1,0 +1,148 @@
+// The card table view: focusing rows, the click, key and context menu signals, and its look.
+
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/catalogue/card_field.h"
+#include "platform/card_table.h"
+#include "platform/card_table_model.h"
+#include "platform/edition_icon_list.h"
+
+namespace tessar {
+namespace {
+
+class CardTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 100; ++i)
+            m_cards.append(makeCard("Card " + std::to_string(i), {"Red"}, -1));
+        m_table.setModel(&m_model);
+        m_table.setGeometry(0, 0, 400, 200);
+        m_table.show();
+    }
+
+    std::vector<int> selectedRows() const {
+        std::vector<int> rows;
+        for (const QModelIndex& index : m_table.selectionModel()->selectedRows())
+            rows.push_back(index.row());
+        return rows;
+    }
+
+    QPoint cellCentre(int row) const { return m_table.visualRect(m_model.index(row, 0)).center(); }
+
+    CardList m_cards;
+    EditionIconList m_icons;
+    CardTableModel m_model{&m_cards, &m_icons};
+    CardTable m_table;
+};
+
+TEST_F(CardTableTest, FocusRowMovesTheFocusMarkSelectsOnlyThatRowAndScrollsToIt) {
+    EXPECT_EQ(m_table.focusedRow(), -1);
+    m_table.focusRow(60);
+    EXPECT_EQ(m_table.focusedRow(), 60);
+    EXPECT_EQ(selectedRows(), std::vector<int>{60});
+    EXPECT_TRUE(m_table.viewport()->rect().intersects(m_table.visualRect(m_model.index(60, 0))));
+
+    m_table.focusRow(3);
+    EXPECT_EQ(selectedRows(), std::vector<int>{3});
+    for (const int outside : {-1, 100}) {
+        m_table.focusRow(outside);
+        EXPECT_EQ(m_table.focusedRow(), 3);
+        EXPECT_EQ(selectedRows(), std::vector<int>{3});
+    }
+}
+
+TEST_F(CardTableTest, LeftAndRightClicksFocusTheRowAndReportTheClick) {
+    QSignalSpy clicks(&m_table, &CardTable::clickedRow);
+    QTest::mouseClick(m_table.viewport(), Qt::LeftButton, {}, cellCentre(2));
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(m_table.focusedRow(), 2);
+    QTest::mouseClick(m_table.viewport(), Qt::RightButton, {}, cellCentre(4));
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(m_table.focusedRow(), 4);
+    EXPECT_EQ(selectedRows(), std::vector<int>{4});
+}
+
+TEST_F(CardTableTest, RightClickFocusesTheRowBeforeTheContextMenuIsAsked) {
+    m_table.focusRow(1);
+    int rowAtMenu = -1;
+    std::vector<int> selectedAtMenu;
+    QPoint menuPos;
+    QObject::connect(&m_table, &CardTable::contextMenuRequested, [&](const QPoint& globalPos) {
+        rowAtMenu = m_table.focusedRow();
+        selectedAtMenu = selectedRows();
+        menuPos = globalPos;
+    });
+    // Through the window system, which turns the right press into a context menu event.
+    const QPoint pos = m_table.viewport()->mapTo(m_table.window(), cellCentre(5));
+    QTest::mouseClick(m_table.window()->windowHandle(), Qt::RightButton, {}, pos);
+    EXPECT_EQ(rowAtMenu, 5);
+    EXPECT_EQ(selectedAtMenu, std::vector<int>{5});
+    EXPECT_EQ(menuPos, m_table.window()->mapToGlobal(pos));
+}
+
+TEST_F(CardTableTest, TypedKeysAndReleasedKeysAreReported) {
+    m_table.focusRow(0);
+    QSignalSpy typed(&m_table, &CardTable::keyTyped);
+    QSignalSpy released(&m_table, &CardTable::keyReleased);
+    QTest::keyClick(&m_table, Qt::Key_Down);
+    EXPECT_EQ(typed.count(), 0);
+    ASSERT_EQ(released.count(), 1);
+    EXPECT_EQ(released.at(0).at(0).toInt(), Qt::Key_Down);
+    EXPECT_EQ(m_table.focusedRow(), 1);
+
+    QTest::keyClick(&m_table, Qt::Key_C);
+    EXPECT_EQ(typed.count(), 1);
+    EXPECT_EQ(released.count(), 2);
+}
+
+TEST_F(CardTableTest, ColumnsKeepTheirWidthsWhenTheCardsChange) {
+    m_model.changeCards([&] { m_cards.clear(); });
+    for (std::size_t column = 0; column < kColumnCount; ++column)
+        EXPECT_EQ(m_table.columnWidth(static_cast<int>(column)), kColumns[column].width);
+    EXPECT_FALSE(m_table.horizontalHeader()->sectionsClickable());
+}
+
+TEST_F(CardTableTest, SelectionStaysVisibleWhenTheWindowIsNotActive) {
+    ASSERT_FALSE(m_table.isActiveWindow());
+    m_table.focusRow(1);
+    const QImage image = m_table.viewport()->grab().toImage();
+    const QRect row = m_table.visualRect(m_model.index(1, 1));
+    EXPECT_EQ(image.pixelColor(row.right() - 3, row.center().y()),
+              m_table.palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+TEST_F(CardTableTest, NamesStartInOnePlaceWithOrWithoutAnIcon) {
+    QTemporaryDir dir;
+    QImage bitmap(16, 16, QImage::Format_RGB32);
+    bitmap.fill(Qt::red);
+    ASSERT_TRUE(bitmap.save(dir.filePath("a.bmp"), "BMP"));
+    m_icons.addEditionBitmap(dir.filePath("a.bmp").toStdString());
+    m_model.changeCards([&] {
+        m_cards.clear();
+        m_cards.append(makeCard("Wolf", {}, 0));
+        m_cards.append(makeCard("Wolf", {}, -1));
+    });
+    const QImage image = m_table.viewport()->grab().toImage();
+    // Where the name starts: the leftmost grey pixel of its cell.
+    const auto textLeft = [&](int row) {
+        const QRect cell = m_table.visualRect(m_model.index(row, 0));
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            for (int y = cell.top(); y <= cell.bottom(); ++y) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour.saturation() < 20 && colour.lightness() < 128) return x;
+            }
+        return -1;
+    };
+    const QRect iconCell = m_table.visualRect(m_model.index(0, 0));
+    EXPECT_EQ(image.pixelColor(iconCell.left() + 10, iconCell.center().y()), QColor(Qt::red));
+    EXPECT_GT(textLeft(0), 16);
+    EXPECT_EQ(textLeft(1), textLeft(0));
+}
+
+}  // namespace
+}  // namespace tessar

@@ -1,0 +1,53 @@
+// The deck's name order: letters first whatever their case, then case and punctuation.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "platform/deck_collation.h"
+
+namespace tessar {
+namespace {
+
+struct OrderCase {
+    const char* name;
+    std::vector<std::string> sorted;
+};
+
+class DeckCollationTest : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(DeckCollationTest, SortsAnyShuffleIntoTheOneOrder) {
+    const NameLess less = deckNameLess();
+    const std::vector<std::string>& expected = GetParam().sorted;
+    for (std::size_t i = 0; i + 1 < expected.size(); ++i) {
+        EXPECT_TRUE(less(expected[i], expected[i + 1])) << expected[i] << " < " << expected[i + 1];
+        EXPECT_FALSE(less(expected[i + 1], expected[i])) << expected[i + 1];
+        EXPECT_FALSE(less(expected[i], expected[i])) << expected[i];
+    }
+    std::vector<std::string> names = expected;
+    std::mt19937 random(7);
+    for (int round = 0; round < 5; ++round) {
+        std::shuffle(names.begin(), names.end(), random);
+        std::sort(names.begin(), names.end(), less);
+        EXPECT_EQ(names, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, DeckCollationTest,
+    ::testing::Values(
+        OrderCase{"CaseOnlyBetweenEqualLetters", {"angel", "Angel", "Angels", "Zombie"}},
+        OrderCase{"BlanksAndHyphensOnlyBetweenEqualLetters",
+                  {"Goblin King", "Goblin-King", "GoblinKing", "Goblin Lord"}},
+        OrderCase{"ApostrophesOnlyBetweenEqualLetters", {"Ko'rath", "Korath", "Korax"}},
+        OrderCase{"AccentedLettersAmongTheirBaseLetters",
+                  {"Eagle",
+                   "\xC9"
+                   "clair",
+                   "Fox"}},
+        OrderCase{"UndefinedBytesStillOrdered", {"Ash\x81", "Ash\x8D"}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+}  // namespace
+}  // namespace tessar
