@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "platform/artwork.h"
 #include "platform/qt_dialogs.h"
 #include "ui/deck/deck.h"
 #include "ui/main/main.h"
@@ -10,6 +11,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessar Reader"));
+    QApplication::setWindowIcon(tessar::programIcon());
+    // The program ends with the main window, whatever other windows are still open.
     QApplication::setQuitOnLastWindowClosed(false);
 
     tessar::QtDialogs dialogs;

@@ -14,18 +14,26 @@ QLocale collationLocale() {
     return locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
 }
 
+// Hyphens and apostrophes weigh nothing until two names are otherwise equal; blanks and
+// every other character count as the locale orders them.
+QString withoutHyphensAndApostrophes(QString name) {
+    name.remove(QLatin1Char('-'));
+    name.remove(QLatin1Char('\''));
+    return name;
+}
+
 }  // namespace
 
 NameLess deckNameLess() {
-    QCollator byLetters(collationLocale());
-    byLetters.setIgnorePunctuation(true);
-    QCollator byAll(collationLocale());
-    byAll.setIgnorePunctuation(false);
-    return [byLetters, byAll](std::string_view a, std::string_view b) {
+    const QCollator collator(collationLocale());
+    return [collator](std::string_view a, std::string_view b) {
         const QString left = toDisplay(a);
         const QString right = toDisplay(b);
-        if (const int order = byLetters.compare(left, right); order != 0) return order < 0;
-        if (const int order = byAll.compare(left, right); order != 0) return order < 0;
+        if (const int order = collator.compare(withoutHyphensAndApostrophes(left),
+                                               withoutHyphensAndApostrophes(right));
+            order != 0)
+            return order < 0;
+        if (const int order = collator.compare(left, right); order != 0) return order < 0;
         return a < b;
     };
 }

@@ -28,10 +28,6 @@ QFont fileFont() {
     return font;
 }
 
-QString fileLine(const QString& fileName) {
-    return QStringLiteral("Loading ") + fileName;
-}
-
 // Draws the text with its top edge, not its baseline, at topLeft.
 void drawTextAt(QPainter& painter, const QPoint& topLeft, const QString& text) {
     painter.drawText(topLeft + QPoint(0, painter.fontMetrics().ascent()), text);
@@ -104,7 +100,7 @@ QImage ScreenOverlay::render() const {
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QString line = m_fileName ? fileLine(*m_fileName) : QString();
+    const QString line = m_fileName ? QStringLiteral("Loading ") + *m_fileName : QString();
     const QFontMetrics titleMetrics(titleFont(), &picture);
     const QFontMetrics fileMetrics(fileFont(), &picture);
     const OverlayLayout layout = layoutFor(size(), titleMetrics.horizontalAdvance(m_title),

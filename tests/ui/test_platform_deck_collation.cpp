@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     Names, DeckCollationTest,
     ::testing::Values(
         OrderCase{"CaseOnlyBetweenEqualLetters", {"angel", "Angel", "Angels", "Zombie"}},
-        OrderCase{"BlanksAndHyphensOnlyBetweenEqualLetters",
-                  {"Goblin King", "Goblin-King", "GoblinKing", "Goblin Lord"}},
+        OrderCase{"BlanksCountHyphensOnlyBetweenEqualNames",
+                  {"Goblin King", "Goblin Lord", "Goblin-King", "GoblinKing"}},
         OrderCase{"ApostrophesOnlyBetweenEqualLetters", {"Ko'rath", "Korath", "Korax"}},
         OrderCase{"AccentedLettersAmongTheirBaseLetters",
                   {"Eagle",

@@ -57,11 +57,14 @@ protected:
 
     QImage shown() { return m_overlay.grab().toImage(); }
 
+    static int widthOf(const QImage& device, const QFont& font, const QString& text) {
+        return QFontMetrics(font, &device).horizontalAdvance(text);
+    }
+
     // Where a text with its top edge at topLeft may paint.
-    QRect textBox(const QImage& device, const QFont& font, const QPoint& topLeft,
-                  const QString& text) const {
-        const QFontMetrics metrics(font, &device);
-        return {topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())};
+    static QRect textBox(const QImage& device, const QFont& font, const QString& text,
+                         const QPoint& topLeft) {
+        return {topLeft, QSize(widthOf(device, font, text), QFontMetrics(font, &device).height())};
     }
 
     ScreenOverlay m_overlay;
@@ -78,12 +81,10 @@ TEST_F(ScreenOverlayTest, LoadingPaintsTheTitleThenEachFileOnTheBanner) {
     const QString title = QStringLiteral("Loading spoilers...");
     m_overlay.showLoadingTitle();
     QImage image = shown();
-    const QRect titleBox =
-        textBox(image, arial(50, false),
-                ScreenOverlay::layoutFor(
-                    m_screen, QFontMetrics(arial(50, false), &image).horizontalAdvance(title), 0, 0)
-                    .loadingTitle,
-                title);
+    const QFont titleFont = arial(50, false);
+    const int titleWidth = widthOf(image, titleFont, title);
+    const QRect titleBox = textBox(
+        image, titleFont, title, ScreenOverlay::layoutFor(m_screen, titleWidth, 0, 0).loadingTitle);
     const QRect navy = pixelsOf(image, kNavy);
     ASSERT_FALSE(navy.isEmpty());
     EXPECT_TRUE(titleBox.contains(navy)) << navy.x() << "," << navy.y();
@@ -91,13 +92,17 @@ TEST_F(ScreenOverlayTest, LoadingPaintsTheTitleThenEachFileOnTheBanner) {
     EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
 
     const QImage banner = loadingBanner();
-    const auto fileLineBox = [&](const QImage& device, const QString& fileName) {
-        const QString line = QStringLiteral("Loading ") + fileName;
-        const int width = QFontMetrics(arial(16, true), &device).horizontalAdvance(line);
-        return textBox(device, arial(16, true),
-                       ScreenOverlay::layoutFor(m_screen, 0, width, 0).fileLine, line);
-    };
     const QRect bannerBox(ScreenOverlay::layoutFor(m_screen, 0, 0, 0).banner, banner.size());
+    // The banner may cover the title's descenders; above it the title stays as it was.
+    const QRect aboveBanner(0, 0, image.width(), bannerBox.top());
+    const QImage titleAlone = image.copy(aboveBanner);
+    const auto fileLineBox = [&](const QImage& device, const QString& fileName) {
+        const QFont font = arial(16, true);
+        const QString line = QStringLiteral("Loading ") + fileName;
+        const int width = widthOf(device, font, line);
+        return textBox(device, font, line,
+                       ScreenOverlay::layoutFor(m_screen, 0, width, 0).fileLine);
+    };
     for (const QString& fileName : {QStringLiteral("Northlands.tsp"), QStringLiteral("Ax.tsp")}) {
         m_overlay.showLoadingFile(fileName);
         image = shown();
@@ -108,7 +113,7 @@ TEST_F(ScreenOverlayTest, LoadingPaintsTheTitleThenEachFileOnTheBanner) {
         EXPECT_EQ(image.pixelColor(bannerBox.topLeft() + QPoint(2, 2)), banner.pixelColor(2, 2));
         EXPECT_EQ(image.pixelColor(bannerBox.bottomRight() - QPoint(2, 2)),
                   banner.pixelColor(banner.width() - 3, banner.height() - 3));
-        EXPECT_EQ(pixelsOf(image, kNavy), navy);
+        EXPECT_EQ(image.copy(aboveBanner), titleAlone);
     }
 }
 
@@ -118,8 +123,8 @@ TEST_F(ScreenOverlayTest, ClosingPaintsItsTitleBesideTheMainWindowAndClearingRem
     m_overlay.showLoadingFile(QStringLiteral("Alpha.tsp"));
     m_overlay.showClosing(120);
     const QImage image = shown();
-    const QRect titleBox = textBox(
-        image, arial(50, false), ScreenOverlay::layoutFor(m_screen, 0, 0, 120).closingTitle, title);
+    const QRect titleBox = textBox(image, arial(50, false), title,
+                                   ScreenOverlay::layoutFor(m_screen, 0, 0, 120).closingTitle);
     const QRect navy = pixelsOf(image, kNavy);
     ASSERT_FALSE(navy.isEmpty());
     EXPECT_TRUE(titleBox.contains(navy));

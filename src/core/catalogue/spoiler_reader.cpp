@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/catalogue/card_field.h"
@@ -59,27 +60,6 @@ namespace {
 
 constexpr std::size_t kNoColumn = kColumnCount;
 
-// The columns by the length of their caption, so that a key is compared with at most three.
-struct SameLength {
-    std::array<std::size_t, kColumnCount> columns{};
-    std::size_t count = 0;
-};
-
-constexpr std::size_t kLongestCaption = [] {
-    std::size_t longest = 0;
-    for (const ColumnSpec& column : kColumns) longest = std::max(longest, column.caption.size());
-    return longest;
-}();
-
-constexpr std::array<SameLength, kLongestCaption + 1> kByLength = [] {
-    std::array<SameLength, kLongestCaption + 1> table{};
-    for (std::size_t i = 0; i < kColumnCount; ++i) {
-        SameLength& entry = table[kColumns[i].caption.size()];
-        entry.columns[entry.count++] = i;
-    }
-    return table;
-}();
-
 // Which characters occur in some caption.
 constexpr std::array<bool, 256> kInCaptions = [] {
     std::array<bool, 256> table{};
@@ -88,15 +68,24 @@ constexpr std::array<bool, 256> kInCaptions = [] {
     return table;
 }();
 
+// Compares `key` with caption I; the caption's length is a constant here, so the compiler
+// turns the comparison into a few word compares instead of a library call.
+template <std::size_t I>
+bool isCaption(std::string_view key) {
+    constexpr std::string_view caption = kColumns[I].caption;
+    return key.size() == caption.size() && std::memcmp(key.data(), caption.data(), caption.size()) == 0;
+}
+
+template <std::size_t... I>
+std::size_t captionIndex(std::string_view key, std::index_sequence<I...>) {
+    std::size_t found = kNoColumn;
+    static_cast<void>(((isCaption<I>(key) && (found = I, true)) || ...));
+    return found;
+}
+
 // The column whose caption is exactly `key`, or kNoColumn.
 std::size_t captionIndex(std::string_view key) {
-    if (key.size() > kLongestCaption) return kNoColumn;
-    const SameLength& candidates = kByLength[key.size()];
-    for (std::size_t i = 0; i < candidates.count; ++i) {
-        const std::size_t column = candidates.columns[i];
-        if (kColumns[column].caption == key) return column;
-    }
-    return kNoColumn;
+    return captionIndex(key, std::make_index_sequence<kColumnCount>());
 }
 
 constexpr std::size_t columnOf(CardField field) {

@@ -36,8 +36,6 @@ std::string_view trimControls(std::string_view text) {
     return text;
 }
 
-char foldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string foldAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = foldAscii(c);
@@ -52,9 +50,15 @@ bool startsWithFolded(std::string_view text, std::string_view needle) {
 }
 
 bool containsFolded(std::string_view text, std::string_view needle) {
-    const auto it = std::search(text.begin(), text.end(), needle.begin(), needle.end(),
-                                [](char a, char b) { return foldAscii(a) == foldAscii(b); });
-    return it != text.end() || needle.empty();
+    if (needle.empty()) return true;
+    // A plain loop on the first character beats std::search with a predicate here: the names
+    // are short and this runs once per card on every key typed in the search box.
+    const char first = foldAscii(needle.front());
+    const std::string_view rest = needle.substr(1);
+    for (std::size_t i = 0; i + needle.size() <= text.size(); ++i) {
+        if (foldAscii(text[i]) == first && startsWithFolded(text.substr(i + 1), rest)) return true;
+    }
+    return false;
 }
 
 std::string cp1252ToUtf8(std::string_view bytes) {

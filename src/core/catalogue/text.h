@@ -11,7 +11,9 @@ namespace tessar {
 std::string_view trimControls(std::string_view text);
 
 // A to Z become a to z; no other byte changes.
-char foldAscii(char c);
+inline char foldAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 std::string foldAscii(std::string_view text);
 
 // Case-insensitive for A-Z only: does `text` contain `needle` / start with it?

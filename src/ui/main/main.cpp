@@ -34,6 +34,8 @@ namespace tessar {
 namespace {
 
 constexpr QColor kSidePanelColour{128, 128, 192};
+// How often at most the filter tells its progress bar, over a whole run.
+constexpr std::size_t kProgressUpdates = 256;
 
 QWidget* makePanel(QWidget* parent, const QRect& geometry) {
     auto* panel = new QWidget(parent);
@@ -287,9 +289,16 @@ void Ttessarf::bapplyClick() {
     progress->setValue(0);
     if (!m_lv1.empty()) progress->setMaximum(static_cast<int>(m_lv1.count() - 1));
     m_litemp.clear();
+    // One step per card, but the bar is only told when it could show the difference: each
+    // update formats its text, which would cost more than the filter itself.
+    int done = 0;
+    const int stride = std::max(1, static_cast<int>(m_lv1.count() / kProgressUpdates));
     try {
-        m_litemp = filterCards(m_lv1, query, [progress] { progress->setValue(progress->value() + 1); });
+        m_litemp = filterCards(m_lv1, query, [&] {
+            if (++done % stride == 0) progress->setValue(done);
+        });
     } catch (const FilterError& e) {
+        progress->setValue(done);
         reportError(toDisplay(e.what()));
         return;
     }
