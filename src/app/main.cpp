@@ -1,12 +1,13 @@
 // The desktop program: creates the windows in their order and runs the message loop.
 
+#include "ui/main/main.h"
+
 #include <QApplication>
 #include <QDir>
 
 #include "platform/artwork.h"
 #include "platform/qt_dialogs.h"
 #include "ui/deck/deck.h"
-#include "ui/main/main.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

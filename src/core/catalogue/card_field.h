@@ -44,6 +44,8 @@ inline constexpr std::array<ColumnSpec, kColumnCount> kColumns{{
 }};
 
 // Field index (0..9, the texts after the name) of a column other than the name.
-constexpr std::size_t fieldIndex(CardField column) { return static_cast<std::size_t>(column) - 1; }
+constexpr std::size_t fieldIndex(CardField column) {
+    return static_cast<std::size_t>(column) - 1;
+}
 
 }  // namespace tessar

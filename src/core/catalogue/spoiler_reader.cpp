@@ -73,7 +73,8 @@ constexpr std::array<bool, 256> kInCaptions = [] {
 template <std::size_t I>
 bool isCaption(std::string_view key) {
     constexpr std::string_view caption = kColumns[I].caption;
-    return key.size() == caption.size() && std::memcmp(key.data(), caption.data(), caption.size()) == 0;
+    return key.size() == caption.size() &&
+           std::memcmp(key.data(), caption.data(), caption.size()) == 0;
 }
 
 template <std::size_t... I>

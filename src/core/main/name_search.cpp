@@ -25,6 +25,13 @@ int dropListHeight(int mode) {
     return mode == kSearchBegins ? kDropListHeightBegins : kDropListHeightContains;
 }
 
+std::optional<std::size_t> lastPositionNamed(const CardList& list, std::string_view name) {
+    std::optional<std::size_t> found;
+    for (std::size_t position = 0; position < list.count(); ++position)
+        if (list.at(position).name() == name) found = position;
+    return found;
+}
+
 std::optional<std::size_t> cardForDropEntry(const CardList& lv1,
                                             const std::vector<CardPtr>& entries,
                                             std::size_t entry) {

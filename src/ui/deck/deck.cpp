@@ -12,12 +12,14 @@
 #include "core/catalogue/shared_state.h"
 #include "core/deck/deck_caption.h"
 #include "core/deck/deck_file.h"
+#include "core/main/name_search.h"
 #include "platform/card_table.h"
 #include "platform/card_table_model.h"
 #include "platform/deck_collation.h"
 #include "platform/dialogs.h"
 #include "platform/flat_button.h"
 #include "platform/text_codec.h"
+#include "platform/window_placement.h"
 #include "ui/main/main.h"
 
 namespace tessar {
@@ -132,11 +134,7 @@ Tuserf::Tuserf(Ttessarf& main, Dialogs& dialogs, QString programFolder, QWidget*
 
     FormCreate();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
 }
 
 void Tuserf::FormCreate() {
@@ -229,10 +227,7 @@ void Tuserf::ShowDeckCardInList() {
     try {
         // By name only: the last card of that name in the shown list, else its first card.
         const std::string_view name = m_deck.cards().at(static_cast<std::size_t>(row)).name();
-        std::size_t shown = 0;
-        for (std::size_t i = 0; i < lv1.count(); ++i)
-            if (lv1.at(i).name() == name) shown = i;
-        m_main.showCardAt(shown);
+        m_main.showCardAt(lastPositionNamed(lv1, name).value_or(0));
     } catch (const std::exception&) {
         // Showing a card fails silently.
     }

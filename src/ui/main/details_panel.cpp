@@ -126,10 +126,9 @@ void DetailsPanel::buildSearch() {
     editPalette.setColor(QPalette::Base, Qt::white);
     m_edit1->setPalette(editPalette);
 
-    m_rg1 = new RadioGroup(QStringLiteral(" Search options "),
-                           {QStringLiteral("Name begins with the text"),
-                            QStringLiteral("Text is in the name")},
-                           this);
+    m_rg1 = new RadioGroup(
+        QStringLiteral(" Search options "),
+        {QStringLiteral("Name begins with the text"), QStringLiteral("Text is in the name")}, this);
     m_rg1->setGeometry(336, 26, 169, 47);
     setTextColour(m_rg1, kNavy);
     m_rg1->setItemIndex(0);
@@ -165,10 +164,17 @@ void DetailsPanel::showCard(const Card& card, const EditionIconList& icons) {
         const std::string_view value = card.field(row - 1);
         if (row == kRarityRow) {
             switch (RarityColor(value)) {
-                case RarityColour::Black: m_rarityColour = Qt::black; break;
-                case RarityColour::Silver: m_rarityColour = QColor(192, 192, 192); break;
-                case RarityColour::Yellow: m_rarityColour = QColor(255, 255, 0); break;
-                case RarityColour::Unchanged: break;
+                case RarityColour::Black:
+                    m_rarityColour = Qt::black;
+                    break;
+                case RarityColour::Silver:
+                    m_rarityColour = QColor(192, 192, 192);
+                    break;
+                case RarityColour::Yellow:
+                    m_rarityColour = QColor(255, 255, 0);
+                    break;
+                case RarityColour::Unchanged:
+                    break;
             }
             setTextColour(m_values[row], m_rarityColour);
         }

@@ -14,15 +14,16 @@
 #include "platform/active_label.h"
 #include "platform/card_table.h"
 #include "platform/card_table_model.h"
+#include "platform/deck_type_registration.h"
 #include "platform/dialogs.h"
 #include "platform/edition_icon_list.h"
-#include "platform/deck_type_registration.h"
 #include "platform/flat_button.h"
 #include "platform/name_list_model.h"
 #include "platform/program_font.h"
 #include "platform/radio_group.h"
 #include "platform/screen_overlay.h"
 #include "platform/text_codec.h"
+#include "platform/window_placement.h"
 #include "ui/deck/deck.h"
 #include "ui/main/details_panel.h"
 #include "ui/main/label_fit.h"
@@ -115,11 +116,7 @@ Ttessarf::Ttessarf(Dialogs& dialogs, std::filesystem::path programFolder, QStrin
 
     FormCreate();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
 }
 
 Ttessarf::~Ttessarf() = default;
@@ -146,11 +143,17 @@ void Ttessarf::buildDeckPanel() {
     connect(m_badd, &QAbstractButton::clicked, this, &Ttessarf::baddClick);
 }
 
-void Ttessarf::buildProgramPanel() { m_panel4 = makePanel(this, QRect(8, 392, 81, 145)); }
+void Ttessarf::buildProgramPanel() {
+    m_panel4 = makePanel(this, QRect(8, 392, 81, 145));
+}
 
-void Ttessarf::setDeckCreator(Tuserf* userf) { m_userf = userf; }
+void Ttessarf::setDeckCreator(Tuserf* userf) {
+    m_userf = userf;
+}
 
-void Ttessarf::reportError(const QString& text) { m_dialogs.showError(text); }
+void Ttessarf::reportError(const QString& text) {
+    m_dialogs.showError(text);
+}
 
 void Ttessarf::FormCreate() {
     shared().OpenDeckAtStart = false;
@@ -196,8 +199,8 @@ void Ttessarf::FormShow() {
 }
 
 void Ttessarf::Timer3Timer() {
-    setWindowTitle(QStringLiteral("Tessar Reader (v 0.97b) Total: %1 cards in the list")
-                       .arg(m_lv1.count()));
+    setWindowTitle(
+        QStringLiteral("Tessar Reader (v 0.97b) Total: %1 cards in the list").arg(m_lv1.count()));
 }
 
 void Ttessarf::closeEvent(QCloseEvent* event) {
@@ -266,7 +269,9 @@ void Ttessarf::Edit1Change() {
     showCardAt(matches.back());
 }
 
-void Ttessarf::rg1Click() { Edit1Change(); }
+void Ttessarf::rg1Click() {
+    Edit1Change();
+}
 
 void Ttessarf::lbdClick(int row) {
     if (row < 0) return;
@@ -307,7 +312,9 @@ void Ttessarf::bapplyClick() {
     progress->setValue(0);
 }
 
-void Ttessarf::bdefClick() { replaceShownCards(m_lidef); }
+void Ttessarf::bdefClick() {
+    replaceShownCards(m_lidef);
+}
 
 void Ttessarf::bshowClick() {
     if (m_userf == nullptr) return;
@@ -319,7 +326,9 @@ void Ttessarf::baddClick() {
     if (card && m_userf != nullptr) m_userf->AddCardToDeck(card);
 }
 
-void Ttessarf::AddCardtoDeckCreator1Click() { baddClick(); }
+void Ttessarf::AddCardtoDeckCreator1Click() {
+    baddClick();
+}
 
 void Ttessarf::cbontopClick() {
     if (m_userf == nullptr) return;

@@ -4,8 +4,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <filesystem>
 #include <memory>
 

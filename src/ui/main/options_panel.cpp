@@ -69,11 +69,11 @@ void OptionsPanel::buildFilter() {
     m_rg3->setGeometry(8, 76, 81, 49);
     m_rg3->setItemIndex(0);
 
-    m_radioGroup1 = new RadioGroup(QString(),
-                                   {QStringLiteral("Color"), QStringLiteral("Mana"),
-                                    QStringLiteral("Type"), QStringLiteral("Rarity"),
-                                    QStringLiteral("Edition"), QStringLiteral("Text")},
-                                   group);
+    m_radioGroup1 = new RadioGroup(
+        QString(),
+        {QStringLiteral("Color"), QStringLiteral("Mana"), QStringLiteral("Type"),
+         QStringLiteral("Rarity"), QStringLiteral("Edition"), QStringLiteral("Text")},
+        group);
     m_radioGroup1->setGeometry(96, 8, 65, 105);
     m_radioGroup1->setItemIndex(0);
 
@@ -162,7 +162,9 @@ void OptionsPanel::loptMouseUp() {
     m_lopt->setFont(font);
 }
 
-void OptionsPanel::Label16Click() { m_cb1->toggle(); }
+void OptionsPanel::Label16Click() {
+    m_cb1->toggle();
+}
 
 void OptionsPanel::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
