@@ -30,7 +30,10 @@ void check(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // An empty input comes as a view without data, as a default-made one does.
+    const std::string_view text = size == 0
+                                      ? std::string_view()
+                                      : std::string_view(reinterpret_cast<const char*>(data), size);
 
     tessar::LineReader reader(text);
     std::string_view line;

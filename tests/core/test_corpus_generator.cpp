@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/catalogue/catalogue_loader.h"
 #include "core/catalogue/corpus_generator.h"

@@ -31,10 +31,8 @@ KeyValue splitField(std::string_view line) {
 
 }  // namespace
 
-LineReader::LineReader(std::string_view text) : m_text(text) {
-    const void* z = std::memchr(text.data(), kCtrlZ, text.size());
-    if (z != nullptr) m_text = text.substr(0, static_cast<const char*>(z) - text.data());
-}
+// find() rather than memchr(): an empty view may have no data pointer at all.
+LineReader::LineReader(std::string_view text) : m_text(text.substr(0, text.find(kCtrlZ))) {}
 
 bool LineReader::next(std::string_view& line) {
     if (m_pos >= m_text.size()) return false;

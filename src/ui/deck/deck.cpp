@@ -18,6 +18,7 @@
 #include "platform/deck_collation.h"
 #include "platform/dialogs.h"
 #include "platform/flat_button.h"
+#include "platform/panel_colours.h"
 #include "platform/text_codec.h"
 #include "platform/window_placement.h"
 #include "ui/main/main.h"
@@ -92,12 +93,7 @@ Tuserf::Tuserf(Ttessarf& main, Dialogs& dialogs, QString programFolder, QWidget*
 
     m_panel1 = new QWidget(this);
     m_panel1->setGeometry(kPanel1Place);
-    m_panel1->setAutoFillBackground(true);
-    QPalette palette = m_panel1->palette();
-    palette.setColor(QPalette::Window, kPanel1Colour);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    m_panel1->setPalette(palette);
+    setPanelColours(m_panel1, kPanel1Colour);
 
     m_badd = makeDeckButton(QStringLiteral("Add selected card"), {8, 7, 97, 25}, m_panel1);
     m_brem = makeDeckButton(QStringLiteral("Remove card"), {8, 33, 97, 25}, m_panel1);

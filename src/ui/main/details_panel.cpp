@@ -10,6 +10,7 @@
 #include "platform/artwork.h"
 #include "platform/edition_icon_list.h"
 #include "platform/name_list_model.h"
+#include "platform/panel_colours.h"
 #include "platform/radio_group.h"
 #include "platform/text_codec.h"
 #include "ui/main/fixed_row_delegate.h"
@@ -62,11 +63,7 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 }  // namespace
 
 DetailsPanel::DetailsPanel(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kColour);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    setPalette(palette);
+    setPanelColours(this, kColour);
     buildRows();
     buildSearch();
 }

@@ -19,6 +19,7 @@
 #include "platform/edition_icon_list.h"
 #include "platform/flat_button.h"
 #include "platform/name_list_model.h"
+#include "platform/panel_colours.h"
 #include "platform/program_font.h"
 #include "platform/radio_group.h"
 #include "platform/screen_overlay.h"
@@ -41,12 +42,7 @@ constexpr std::size_t kProgressUpdates = 256;
 QWidget* makePanel(QWidget* parent, const QRect& geometry) {
     auto* panel = new QWidget(parent);
     panel->setGeometry(geometry);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, kSidePanelColour);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    panel->setPalette(palette);
+    setPanelColours(panel, kSidePanelColour);
     return panel;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/active_label.h"
 #include "platform/flat_button.h"
+#include "platform/panel_colours.h"
 #include "platform/radio_group.h"
 #include "ui/main/label_fit.h"
 #include "ui/main/main_buttons.h"
@@ -24,11 +25,7 @@ const QRect kTitleFrame(7, 1, 300, 18);
 
 OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {
     setGeometry(kX, OptionsSlide::kShutY, 313, 161);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kColour);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    setPalette(palette);
+    setPanelColours(this, kColour);
 
     m_lopt = new Active_Label(this);
     m_lopt->setText(QStringLiteral("Additional options"));
