@@ -33,6 +33,13 @@ INSTANTIATE_TEST_SUITE_P(
                     MatchCase{"ContainsInside", "Ash Wolf", "olf", kSearchContains, true},
                     MatchCase{"ContainsFolded", "Ash Wolf", "WOLF", kSearchContains, true},
                     MatchCase{"SpaceCounts", "Ash Wolf", "h w", kSearchContains, true},
+                    // Candidates of either case, a false start before the match, the very end.
+                    MatchCase{"MixedCaseCandidates", "aAaB", "AAB", kSearchContains, true},
+                    MatchCase{"FalseStartThenMatch", "Wall of Walls", "WALLS", kSearchContains,
+                              true},
+                    MatchCase{"AtTheVeryEnd", "Ash Wolf", "f", kSearchContains, true},
+                    MatchCase{"CutShortAtTheEnd", "Ash Wolf", "olfe", kSearchContains, false},
+                    MatchCase{"NonLetterFirst", "Ash-Wolf", "-W", kSearchContains, true},
                     MatchCase{"TrailingSpaceCounts", "Ash", "ash ", kSearchBegins, false},
                     MatchCase{"TextLongerThanName", "Ash", "Ash Wolf", kSearchContains, false},
                     MatchCase{"WholeName", "Ash Wolf", "ash wolf", kSearchBegins, true},

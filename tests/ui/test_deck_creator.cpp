@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 
 #include "core/catalogue/card_field.h"
@@ -151,6 +152,22 @@ TEST_F(DeckTest, AddingWithoutACurrentCardAddsNothing) {
     EXPECT_TRUE(m_userf->deck().empty());
     EXPECT_FALSE(shared().DeckModified);
     EXPECT_TRUE(m_dialogs.shown().empty());
+}
+
+TEST_F(DeckTest, RightClickedCardGoesInThroughTheMenu) {
+    makeWindows();
+    m_main->show();
+    CardTable* lv1 = m_main->cardTable();
+    const QRect row = lv1->visualRect(lv1->model()->index(kEmberFox, 0));
+    QTest::mouseClick(lv1->viewport(), Qt::RightButton, {}, row.center());
+    ASSERT_NE(m_main->currentCard(), nullptr);
+    EXPECT_EQ(m_main->currentCard()->name(), "Ember Fox");
+    ASSERT_EQ(m_main->pm1()->actions().size(), 1);
+    QAction* add = m_main->pm1()->actions().first();
+    EXPECT_EQ(add->text(), "Add Card to Deck Creator");
+    m_main->pm1()->close();
+    add->trigger();
+    EXPECT_EQ(deckNames(), (std::vector<std::string>{"Ember Fox"}));
 }
 
 TEST_F(DeckTest, DeleteRemovesTheFocusedCardAndShowsTheNext) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace tessar {
 
@@ -42,21 +43,42 @@ std::string foldAscii(std::string_view text) {
     return out;
 }
 
-bool startsWithFolded(std::string_view text, std::string_view needle) {
-    if (needle.size() > text.size()) return false;
-    for (std::size_t i = 0; i < needle.size(); ++i)
-        if (foldAscii(text[i]) != foldAscii(needle[i])) return false;
+namespace {
+
+bool equalFolded(const char* a, const char* b, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (foldAscii(a[i]) != foldAscii(b[i])) return false;
     return true;
+}
+
+}  // namespace
+
+bool startsWithFolded(std::string_view text, std::string_view needle) {
+    return needle.size() <= text.size() && equalFolded(text.data(), needle.data(), needle.size());
 }
 
 bool containsFolded(std::string_view text, std::string_view needle) {
     if (needle.empty()) return true;
-    // A plain loop on the first character beats std::search with a predicate here: the names
-    // are short and this runs once per card on every key typed in the search box.
-    const char first = foldAscii(needle.front());
-    const std::string_view rest = needle.substr(1);
-    for (std::size_t i = 0; i + needle.size() <= text.size(); ++i) {
-        if (foldAscii(text[i]) == first && startsWithFolded(text.substr(i + 1), rest)) return true;
+    if (needle.size() > text.size()) return false;
+    // Candidates for the first character are found with memchr, once for each case: this runs
+    // once per card on every key typed in the search box.
+    const char lower = foldAscii(needle.front());
+    const char upper =
+        (lower >= 'a' && lower <= 'z') ? static_cast<char>(lower - 'a' + 'A') : lower;
+    const std::size_t rest = needle.size() - 1;
+    const char* from = text.data();
+    const char* const last = text.data() + (text.size() - needle.size());
+    while (from <= last) {
+        const auto span = static_cast<std::size_t>(last - from) + 1;
+        const auto* atLower = static_cast<const char*>(std::memchr(from, lower, span));
+        const auto* atUpper =
+            upper == lower ? nullptr : static_cast<const char*>(std::memchr(from, upper, span));
+        const char* at = atLower == nullptr   ? atUpper
+                         : atUpper == nullptr ? atLower
+                                              : std::min(atLower, atUpper);
+        if (at == nullptr) return false;
+        if (equalFolded(at + 1, needle.data() + 1, rest)) return true;
+        from = at + 1;
     }
     return false;
 }

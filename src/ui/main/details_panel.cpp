@@ -64,6 +64,8 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 
 DetailsPanel::DetailsPanel(QWidget* parent) : QWidget(parent) {
     setPanelColours(this, kColour);
+    for (std::size_t i = 0; i < m_symbolPictures.size(); ++i)
+        m_symbolPictures[i] = manaSymbol(static_cast<int>(i));
     buildRows();
     buildSearch();
 }
@@ -206,7 +208,7 @@ void DetailsPanel::showManaSymbols(std::string_view cost) {
         symbol->setAttribute(Qt::WA_TranslucentBackground);
         symbol->setGeometry(manaSlotLeft(lmana->x(), lmana->width(), i), kRows[kManaRow].y,
                             kManaSymbolSize, kManaSymbolSize);
-        if (slot.symbol >= 0) symbol->setPixmap(manaSymbol(slot.symbol));
+        if (slot.symbol >= 0) symbol->setPixmap(m_symbolPictures.at(slot.symbol));
         symbol->show();
         m_manaSymbols.push_back(symbol);
     }

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QWidget>
+#include <array>
 #include <vector>
 
 #include "core/catalogue/card.h"
@@ -53,6 +55,7 @@ private:
     QScrollArea* m_scrollBox1 = nullptr;
     QLabel* m_edimg = nullptr;
     std::vector<QLabel*> m_manaSymbols;
+    std::array<QPixmap, 5> m_symbolPictures;
     QColor m_rarityColour = Qt::white;
 
     QLineEdit* m_edit1 = nullptr;

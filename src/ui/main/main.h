@@ -53,6 +53,7 @@ public:
     // The Deck Creator panel.
     QCheckBox* cbontop() const { return m_cbontop; }
     QLabel* lcards() const { return m_lcards; }
+    QMenu* pm1() const { return m_pm1; }
 
     // Handlers, public so the other windows and the tests can drive them.
     void lv1Click();
