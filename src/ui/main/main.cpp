@@ -286,19 +286,23 @@ void Ttessarf::bapplyClick() {
     const FilterQuery query =
         makeFilterQuery(m_options->RadioGroup1()->itemIndex(), text,
                         m_options->RadioGroup2()->itemIndex(), m_options->rg3()->itemIndex());
-    if (!m_options->cb1()->isChecked()) replaceShownCards(m_lidef);
+    // Unticked, the run starts from the whole catalogue. It reads the catalogue itself rather
+    // than a copy of it in the table: the outcome is the same and the table is reset once.
+    const bool wholeCatalogue = !m_options->cb1()->isChecked();
+    const CardList& source = wholeCatalogue ? m_lidef : m_lv1;
     progress->setValue(0);
-    if (!m_lv1.empty()) progress->setMaximum(static_cast<int>(m_lv1.count() - 1));
+    if (!source.empty()) progress->setMaximum(static_cast<int>(source.count() - 1));
     m_litemp.clear();
     // One step per card, but the bar is only told when it could show the difference: each
     // update formats its text, which would cost more than the filter itself.
     int done = 0;
-    const int stride = std::max(1, static_cast<int>(m_lv1.count() / kProgressUpdates));
+    const int stride = std::max(1, static_cast<int>(source.count() / kProgressUpdates));
     try {
-        m_litemp = filterCards(m_lv1, query, [&] {
+        m_litemp = filterCards(source, query, [&] {
             if (++done % stride == 0) progress->setValue(done);
         });
     } catch (const FilterError& e) {
+        if (wholeCatalogue) replaceShownCards(m_lidef);
         progress->setValue(done);
         reportError(toDisplay(e.what()));
         return;
