@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include "platform/artwork.h"
+#include "platform/program_font.h"
 #include "platform/qt_dialogs.h"
 #include "ui/deck/deck.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessar Reader"));
     QApplication::setWindowIcon(tessar::programIcon());
+    QApplication::setFont(tessar::programFont());
     // The program ends with the main window, whatever other windows are still open.
     QApplication::setQuitOnLastWindowClosed(false);
 

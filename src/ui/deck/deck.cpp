@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/flat_button.h"
 #include "platform/panel_colours.h"
+#include "platform/program_font.h"
 #include "platform/text_codec.h"
 #include "platform/window_placement.h"
 #include "ui/main/main.h"
@@ -80,10 +81,7 @@ Tuserf::Tuserf(Ttessarf& main, Dialogs& dialogs, QString programFolder, QWidget*
     resize(kDesignSize);
     // Dragged smaller, the window snaps back to its design size.
     setMinimumSize(kDesignSize);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    setFont(font);
+    setFont(programFont());
 
     m_uslist = new CardTable(this);
     m_uslist->setGeometry(kListPlace);
