@@ -13,18 +13,21 @@ void Card::assignParts(std::string_view name, const Fields& fields) {
     m_parts = static_cast<std::uint32_t>(fields.size() + 1);
     std::size_t total = name.size();
     for (const auto& f : fields) total += f.size();
-    m_data.reserve(m_parts * sizeof(std::uint32_t) + total);
+    const std::size_t header = m_parts * sizeof(std::uint32_t);
+    m_data.resize(header + total);
+    // Written in place: the ends first, then the texts back to back.
+    char* ends = m_data.data();
+    char* text = ends + header;
     std::uint32_t end = 0;
-    const auto putEnd = [&](std::size_t size) {
-        end += static_cast<std::uint32_t>(size);
-        char bytes[sizeof end];
-        std::memcpy(bytes, &end, sizeof end);
-        m_data.append(bytes, sizeof end);
+    const auto put = [&](std::string_view part) {
+        end += static_cast<std::uint32_t>(part.size());
+        std::memcpy(ends, &end, sizeof end);
+        ends += sizeof end;
+        if (!part.empty()) std::memcpy(text, part.data(), part.size());
+        text += part.size();
     };
-    putEnd(name.size());
-    for (const auto& f : fields) putEnd(f.size());
-    m_data.append(name);
-    for (const auto& f : fields) m_data.append(f);
+    put(name);
+    for (const auto& f : fields) put(f);
 }
 
 Card::Card(std::string_view name, const std::vector<std::string>& fields, int editionIcon)

@@ -56,10 +56,10 @@ std::string editionOf(const std::filesystem::path& spoilerFile) {
     return name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
 }
 
-std::optional<std::filesystem::path> findEditionBitmap(const std::filesystem::path& folder,
-                                                       const std::string& edition) {
+std::optional<std::filesystem::path> findEditionBitmap(
+    const std::vector<std::filesystem::path>& bitmaps, const std::string& edition) {
     const std::string wanted = foldAscii(edition + ".bmp");
-    for (const auto& file : filesWithSuffix(folder, ".bmp"))
+    for (const auto& file : bitmaps)
         if (foldAscii(file.filename().string()) == wanted) return file;
     return std::nullopt;
 }
@@ -89,12 +89,13 @@ std::string readWholeFile(const std::filesystem::path& file) {
 void loadCatalogue(const std::filesystem::path& folder, CardList& lv1, CardList& lidef,
                    EditionIcons& icons, const LoadCallbacks& callbacks) {
     try {
+        const std::vector<std::filesystem::path> bitmaps = filesWithSuffix(folder, ".bmp");
         for (const auto& file : filesWithSuffix(folder, ".tsp")) {
             const std::string fileName = file.filename().string();
             if (callbacks.fileStarting) callbacks.fileStarting(fileName);
             const std::string edition = editionOf(file);
             int icon = -1;
-            if (const auto bitmap = findEditionBitmap(folder, edition)) {
+            if (const auto bitmap = findEditionBitmap(bitmaps, edition)) {
                 try {
                     icon = icons.addEditionBitmap(*bitmap);
                 } catch (const std::exception& e) {

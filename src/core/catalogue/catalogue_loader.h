@@ -40,9 +40,9 @@ std::vector<std::filesystem::path> filesWithSuffix(const std::filesystem::path& 
 // The edition of a spoiler file: its name less the last four characters.
 std::string editionOf(const std::filesystem::path& spoilerFile);
 
-// The bitmap edition + ".bmp" (any case) in the folder, if there is one.
-std::optional<std::filesystem::path> findEditionBitmap(const std::filesystem::path& folder,
-                                                       const std::string& edition);
+// The bitmap edition + ".bmp" (any case) among the folder's bitmaps, if there is one.
+std::optional<std::filesystem::path> findEditionBitmap(
+    const std::vector<std::filesystem::path>& bitmaps, const std::string& edition);
 
 struct LoadCallbacks {
     // Called with each file's name before the file is read.
