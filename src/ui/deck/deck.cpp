@@ -3,9 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <algorithm>
 
 #include "core/catalogue/card_field.h"

@@ -1,11 +1,8 @@
 #include "ui/main/main.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QScreen>
 
 #include "core/catalogue/catalogue_loader.h"
 #include "core/catalogue/shared_state.h"
