@@ -1,0 +1,32 @@
+#pragma once
+// A picture as plain data, for the rules that read pixels: the about box's outline and the
+// lettering glow's points.
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tessar {
+
+struct PixelPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend auto operator<=>(const PixelPoint&, const PixelPoint&) = default;
+};
+
+// Colours are 0xRRGGBB, row by row from the top-left pixel.
+struct PixelGrid {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    // The colour at (x, y); nothing outside the picture.
+    std::optional<std::uint32_t> colourAt(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return std::nullopt;
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
+};
+
+}  // namespace tessar
