@@ -1,0 +1,59 @@
+// The desktop shell hands whole addresses on, and the author's address is a setting.
+
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QObject>
+#include <QUrl>
+
+#include "platform/author_address.h"
+#include "platform/desktop_shell.h"
+
+namespace tessar {
+
+// Stands in for the browser: QDesktopServices gives it the addresses of its scheme.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+namespace {
+
+TEST(QtDesktopShell, HandsALongAddressOnWhole) {
+    const QString address = QStringLiteral("https://tessar.example.org/authors/") +
+                            QString(120, QLatin1Char('a')) + QStringLiteral("/page.html?x=1");
+    ASSERT_GT(address.size(), 79);
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QtDesktopShell shell;
+    const bool opened = shell.OpenWithShell(address);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls.front().toString(), address);
+}
+
+TEST(QtDesktopShell, ABareHostOpensAsAWebAddress) {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+    QtDesktopShell().OpenWithShell(QStringLiteral("tessar.example.org"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls.front(), QUrl(QStringLiteral("http://tessar.example.org")));
+}
+
+TEST(AuthorWebAddress, IsTheBuiltInAddressUnlessTheEnvironmentNamesAnother) {
+    qunsetenv("TESSAR_AUTHOR_ADDRESS");
+    EXPECT_EQ(authorWebAddress(), QStringLiteral("tessar.example.org"));
+    qputenv("TESSAR_AUTHOR_ADDRESS", " https://elsewhere.example.net/me ");
+    EXPECT_EQ(authorWebAddress(), QStringLiteral("https://elsewhere.example.net/me"));
+    qunsetenv("TESSAR_AUTHOR_ADDRESS");
+}
+
+}  // namespace
+}  // namespace tessar
+
+#include "test_platform_desktop_shell.moc"
