@@ -4,27 +4,36 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Warnings stop the test build; a plain cmake build (a release) only shows them.
+WERROR ?= ON
 
-.PHONY: deps build run test bench fuzz clean
+.PHONY: deps configure build run test bench fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program and the samples beside it.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tessar-reader samples
 	$(BUILD)/bin/tessar-reader
 
-test: build
+test: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTESSAR_WERROR=$(WERROR)
+	cmake --build $(BUILD) -j $(JOBS)
 	bash scripts/run-tests.sh $(BUILD)
 
 bench: build
 	for b in $(BUILD)/bin/bench_*; do "$$b"; done
 
 # libFuzzer needs clang; the fuzz build lives apart from the normal one.
-fuzz: deps
+fuzz:
+	bash scripts/install-deps.sh fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DTESSAR_TESTS=OFF -DTESSAR_BENCH=OFF
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_spoiler_reader
 	mkdir -p $(BUILD)-fuzz/corpus

@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, only when some are missing.
+# Installs the Debian packages the build, the program and the tests need, only when some are
+# missing. `install-deps.sh fuzz` adds clang for the fuzz targets.
 set -euo pipefail
 packages=(
-    build-essential cmake pkg-config clang
+    build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth shared-mime-info desktop-file-utils xdg-utils fonts-liberation
+    xvfb xauth shared-mime-info desktop-file-utils xdg-utils appstream fonts-liberation
 )
+[ "${1:-}" = fuzz ] && packages+=(clang)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "These Debian packages are missing: ${missing[*]}" >&2
+        echo "Install them as root, then run this again:" >&2
+        echo "    apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    sudo="sudo"
+fi
 $sudo apt-get update
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"

@@ -7,10 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "app/cli/commands.h"
+#include "core/catalogue/catalogue_folder.h"
+#include "core/version.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr std::string_view kSynopsis =
     "Usage: tessar-cli dump [FOLDER]\n"
     "       tessar-cli check [FOLDER]\n"
     "       tessar-cli generate FOLDER CARDS EDITIONS [SEED]\n"
-    "       tessar-cli --help\n";
+    "       tessar-cli --help | --version\n";
 
 constexpr std::string_view kUsage =
     "Usage:\n"
@@ -33,9 +34,11 @@ constexpr std::string_view kUsage =
     "      Writes a synthetic corpus of CARDS well-formed records over EDITIONS files\n"
     "      \"Generated 001.tsp\", ... into FOLDER; the same SEED (default 1) gives the\n"
     "      same files.\n"
-    "  tessar-cli --help\n"
+    "  tessar-cli --help | --version\n"
     "\n"
-    "FOLDER defaults to the folder this program lies in, as for the reader.\n"
+    "FOLDER defaults to the reader's catalogue folder: the folder this program lies in\n"
+    "when it holds spoiler files, else tessar-reader/spoilers under $XDG_DATA_HOME\n"
+    "(~/.local/share) or under a folder of $XDG_DATA_DIRS.\n"
     "Edition bitmaps are not decoded here: each one that can be opened counts as an icon,\n"
     "so the icon numbers match the reader's unless a bitmap is damaged.\n"
     "\n"
@@ -55,13 +58,6 @@ std::optional<Number> parseNumber(std::string_view text) {
     return value;
 }
 
-std::optional<std::filesystem::path> programFolder() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::nullopt;
-    return exe.parent_path();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,18 +68,19 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return tessar::kExitOk;
     }
+    if (command == "--version") {
+        std::cout << "tessar-cli (Tessar Reader) " << tessar::kVersion << "\n";
+        return tessar::kExitOk;
+    }
 
     if (command == "dump" || command == "check") {
         if (args.size() > 2) return usageError("too many arguments");
-        std::filesystem::path folder;
-        if (args.size() == 2) {
-            folder = std::filesystem::path(args[1]);
-        } else if (const auto own = programFolder()) {
-            folder = *own;
-        } else {
-            std::cerr << "tessar-cli: cannot find the program's own folder\n";
-            return tessar::kExitLoadError;
-        }
+        std::optional<std::filesystem::path> given;
+        if (args.size() == 2) given = std::filesystem::path(args[1]);
+        const std::filesystem::path folder =
+            tessar::chooseCatalogueFolder(tessar::processEnvironment(given),
+                                          tessar::holdsSpoilerFiles)
+                .folder;
         return command == "dump" ? tessar::runDump(folder, std::cout, std::cerr)
                                  : tessar::runCheck(folder, std::cout, std::cerr);
     }
