@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/cli/analyse.h"
 #include "app/cli/commands.h"
 #include "core/catalogue/catalogue_folder.h"
 #include "core/version.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr std::string_view kSynopsis =
     "Usage: tessar-cli dump [FOLDER]\n"
     "       tessar-cli check [FOLDER]\n"
+    "       tessar-cli analyse DECK [FOLDER]\n"
     "       tessar-cli generate FOLDER CARDS EDITIONS [SEED]\n"
     "       tessar-cli --help | --version\n";
 
@@ -30,6 +32,12 @@ constexpr std::string_view kUsage =
     "  tessar-cli check [FOLDER]\n"
     "      Loads FOLDER and reports per file the number of cards and each card that did\n"
     "      not come out with exactly ten fields, with the line where its record starts.\n"
+    "  tessar-cli analyse DECK [FOLDER]\n"
+    "      Loads FOLDER and the deck file DECK as the Deck Creator does and writes the deck\n"
+    "      in its order, then every list of the Statistics, Mana slots and Deck colors\n"
+    "      windows, one line each: window, caption, count label, then the names (escaped\n"
+    "      as by dump), separated by tabs. A list that stopped at a card is told on\n"
+    "      standard error as \"WINDOW: error\", with exit status 1.\n"
     "  tessar-cli generate FOLDER CARDS EDITIONS [SEED]\n"
     "      Writes a synthetic corpus of CARDS well-formed records over EDITIONS files\n"
     "      \"Generated 001.tsp\", ... into FOLDER; the same SEED (default 1) gives the\n"
@@ -42,8 +50,8 @@ constexpr std::string_view kUsage =
     "Edition bitmaps are not decoded here: each one that can be opened counts as an icon,\n"
     "so the icon numbers match the reader's unless a bitmap is damaged.\n"
     "\n"
-    "Exit status: 0 all well, 1 malformed cards (check) or bad arguments,\n"
-    "2 a file that could not be read or written (after the cards read up to it).\n";
+    "Exit status: 0 all well, 1 malformed cards (check), a stopped list (analyse) or\n"
+    "bad arguments, 2 a file that could not be read or written (after the cards read up to it).\n";
 
 int usageError(std::string_view message) {
     std::cerr << "tessar-cli: " << message << "\n" << kSynopsis;
@@ -56,6 +64,16 @@ std::optional<Number> parseNumber(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// The catalogue folder: the FOLDER argument at `index` when given, else the reader's choice.
+std::filesystem::path catalogueFolder(const std::vector<std::string_view>& args,
+                                      std::size_t index) {
+    std::optional<std::filesystem::path> given;
+    if (args.size() > index) given = std::filesystem::path(args[index]);
+    return tessar::chooseCatalogueFolder(tessar::processEnvironment(given),
+                                         tessar::holdsSpoilerFiles)
+        .folder;
 }
 
 }  // namespace
@@ -75,14 +93,15 @@ int main(int argc, char** argv) {
 
     if (command == "dump" || command == "check") {
         if (args.size() > 2) return usageError("too many arguments");
-        std::optional<std::filesystem::path> given;
-        if (args.size() == 2) given = std::filesystem::path(args[1]);
-        const std::filesystem::path folder =
-            tessar::chooseCatalogueFolder(tessar::processEnvironment(given),
-                                          tessar::holdsSpoilerFiles)
-                .folder;
+        const std::filesystem::path folder = catalogueFolder(args, 1);
         return command == "dump" ? tessar::runDump(folder, std::cout, std::cerr)
                                  : tessar::runCheck(folder, std::cout, std::cerr);
+    }
+
+    if (command == "analyse") {
+        if (args.size() < 2 || args.size() > 3) return usageError("analyse needs DECK [FOLDER]");
+        return tessar::runAnalyse(std::filesystem::path(args[1]), catalogueFolder(args, 2),
+                                  std::cout, std::cerr);
     }
 
     if (command == "generate") {

@@ -13,8 +13,6 @@
 
 namespace tessar {
 
-namespace {
-
 bool folderExists(const std::filesystem::path& folder, std::ostream& err) {
     std::error_code ec;
     if (std::filesystem::is_directory(folder, ec)) return true;
@@ -22,8 +20,6 @@ bool folderExists(const std::filesystem::path& folder, std::ostream& err) {
     return false;
 }
 
-// Loads the folder into `lv1`; returns the text of the error that ended loading, if any.
-// `lv1` holds the cards read up to it either way.
 std::optional<std::string> load(const std::filesystem::path& folder, CardList& lv1,
                                 const LoadCallbacks& callbacks) {
     CardList lidef;
@@ -35,6 +31,8 @@ std::optional<std::string> load(const std::filesystem::path& folder, CardList& l
         return e.what();
     }
 }
+
+namespace {
 
 // The load error, if any, after everything written to `out`.
 int finish(const std::optional<std::string>& error, std::ostream& out, std::ostream& err) {

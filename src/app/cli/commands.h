@@ -4,13 +4,25 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <string>
+
+#include "core/catalogue/catalogue_loader.h"
 
 namespace tessar {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitProblems = 1;  // malformed cards, or bad arguments
 inline constexpr int kExitLoadError = 2;
+
+// False, with a message on `err`, when the folder is not there.
+bool folderExists(const std::filesystem::path& folder, std::ostream& err);
+
+// Loads the folder into `lv1`; returns the text of the error that ended loading, if any.
+// `lv1` holds the cards read up to it either way.
+std::optional<std::string> load(const std::filesystem::path& folder, CardList& lv1,
+                                const LoadCallbacks& callbacks = {});
 
 // Every card as loaded, one line each (see card_dump.h).
 int runDump(const std::filesystem::path& folder, std::ostream& out, std::ostream& err);

@@ -1,0 +1,54 @@
+#pragma once
+// What one pass of an analysis window computes: its lists of names with their count labels,
+// and, when a card stopped it, why and where. The windows and the command line show the same.
+
+#include <cstddef>
+#include <exception>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/analysis/name_list.h"
+#include "core/catalogue/card.h"
+
+namespace tessar {
+
+// One list box of an analysis window.
+struct AnalysisList {
+    std::string caption;  // the caption above the list box, e.g. "Creatures:"
+    NameList names;
+    // The count label's text after the pass; nothing when the pass leaves the label alone.
+    std::optional<std::string> label;
+};
+
+// The card a pass stopped at (its position in the list) and the error's text.
+struct AnalysisStop {
+    std::size_t card = 0;
+    std::string text;
+};
+
+struct AnalysisPass {
+    std::vector<AnalysisList> lists;
+    std::optional<AnalysisStop> stop;
+};
+
+// Lists with these captions and no names or labels yet.
+AnalysisPass emptyPass(std::initializer_list<const char*> captions);
+
+// Runs `visit` on each card in order; an exception from it ends the pass at that card and is
+// recorded as its stop. Returns whether every card was visited.
+template <typename Visit>
+bool visitCards(const CardList& list, AnalysisPass& pass, Visit visit) {
+    for (std::size_t i = 0; i < list.count(); ++i) {
+        try {
+            visit(list.at(i));
+        } catch (const std::exception& e) {
+            pass.stop = AnalysisStop{i, e.what()};
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace tessar

@@ -1,0 +1,82 @@
+#include "core/analysis/colour_slots.h"
+
+#include "core/catalogue/card_field.h"
+#include "core/catalogue/text.h"
+
+namespace tessar {
+
+namespace {
+
+struct Colour {
+    char letter;
+    int endX;
+    Rgb line;
+};
+
+constexpr std::array<Colour, kColourCount> kColours{{
+    {'R', 66, {255, 0, 0}},
+    {'B', 186, {0, 0, 0}},
+    {'W', 306, {255, 255, 255}},
+    {'U', 426, {0, 0, 255}},
+    {'G', 546, {0, 128, 0}},
+}};
+
+char upperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Equal when A-Z and a-z are taken as the same letters.
+bool equalFolded(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && startsWithFolded(a, b);
+}
+
+std::string_view costOf(const Card& card) {
+    return card.field(fieldIndex(CardField::ManaCost));
+}
+
+}  // namespace
+
+AnalysisPass sortByColour(const CardList& deck) {
+    AnalysisPass pass = emptyPass({"Red", "Black", "White", "Blue", "Green", "Multicolor"});
+    const bool whole = visitCards(deck, pass, [&pass](const Card& card) {
+        std::array<bool, kColourCount> seen{};
+        std::size_t colours = 0;
+        for (const char c : costOf(card)) {
+            const char upper = upperAscii(c);
+            for (std::size_t i = 0; i < kColourCount; ++i) {
+                if (upper != kColours[i].letter || seen[i]) continue;
+                seen[i] = true;
+                ++colours;
+                pass.lists[i].names.push_back(card.name());
+            }
+        }
+        if (colours >= 2) pass.lists[kMulticolourList].names.push_back(card.name());
+    });
+    for (AnalysisList& l : pass.lists)
+        l.label = whole ? std::to_string(l.names.size()) + " cards" : std::string();
+    return pass;
+}
+
+MulticolourPick pickMulticolour(std::string_view name, const AnalysisPass& colours,
+                                const CardList& deck) {
+    MulticolourPick pick;
+    for (std::size_t i = 0; i < kColourCount; ++i) {
+        const NameList& names = colours.lists[i].names;
+        for (std::size_t row = 0; row < names.size(); ++row) {
+            if (!equalFolded(names[row], name)) continue;
+            pick.rows[i] = row;
+            break;
+        }
+    }
+
+    const Card* entry = nullptr;
+    for (std::size_t i = 0; i < deck.count(); ++i)
+        if (deck.at(i).name() == name) entry = &deck.at(i);
+    if (entry == nullptr) return pick;
+    for (const char c : costOf(*entry))
+        for (const Colour& colour : kColours)
+            if (c == colour.letter) pick.lines.push_back({colour.endX, colour.line});
+    return pick;
+}
+
+}  // namespace tessar

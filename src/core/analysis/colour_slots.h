@@ -1,0 +1,58 @@
+#pragma once
+// How the Deck colors window sorts a deck by the colour letters of each card's Mana Cost, and
+// which rows and lines a pick in its "Multicolor" list gives.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/analysis/analysis_pass.h"
+
+namespace tessar {
+
+// The lists in window order: "Red", "Black", "White", "Blue", "Green", "Multicolor".
+inline constexpr std::size_t kColourCount = 5;
+inline constexpr std::size_t kMulticolourList = 5;
+
+// A card goes once into each colour whose letter (either case) its cost holds, and into
+// "Multicolor" too when it holds two or more. Labels read "N cards"; a card too short to read
+// stops the sort there and leaves every label empty.
+AnalysisPass sortByColour(const CardList& deck);
+
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+// Every pick line runs from kPickLineStart to (its colour's end x, kPickLineEndY).
+struct PickPoint {
+    int x = 0;
+    int y = 0;
+};
+inline constexpr PickPoint kPickLineStart{306, 190};
+inline constexpr int kPickLineEndY = 146;
+inline constexpr int kPickLineWidth = 2;
+
+struct PickLine {
+    int endX = 0;
+    Rgb colour;
+    bool operator==(const PickLine&) const = default;
+};
+
+struct MulticolourPick {
+    // Per colour list, the first row whose name equals the picked one ignoring case.
+    std::array<std::optional<std::size_t>, kColourCount> rows;
+    // One line per capital R, B, W, U or G of the cost of the last deck card of exactly that
+    // name, in the order of the cost's characters.
+    std::vector<PickLine> lines;
+};
+
+// `colours` is the deck's sort; throws ListIndexError when that card is too short to have a cost.
+MulticolourPick pickMulticolour(std::string_view name, const AnalysisPass& colours,
+                                const CardList& deck);
+
+}  // namespace tessar

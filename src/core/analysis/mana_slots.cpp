@@ -1,0 +1,64 @@
+#include "core/analysis/mana_slots.h"
+
+#include "core/catalogue/card_field.h"
+#include "core/catalogue/text.h"
+
+namespace tessar {
+
+ConversionError::ConversionError(char c)
+    : std::runtime_error("'" + std::string(1, c) + "' is not a valid integer value") {}
+
+int ManaSlotOf(std::string_view cost) {
+    const std::string_view text = trimControls(cost);
+    int tag = 0;
+    if (containsFolded(text, "land")) tag = kSlotNoCost;
+    if (containsFolded(text, "x")) tag = kSlotX;
+
+    int total = 0;
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < ':' && c != '/') {
+            if (c < '0' || c > '9') throw ConversionError(c);
+            total += c - '0';
+        } else {
+            ++total;
+        }
+    }
+    if (total == 0) return kSlotNoCost;
+    return tag != 0 ? tag : total;
+}
+
+long long slotPercent(std::size_t count, std::size_t total) {
+    const auto scaled = static_cast<unsigned long long>(count) * 100;
+    auto whole = static_cast<long long>(scaled / total);
+    const unsigned long long twiceRest = (scaled % total) * 2;
+    if (twiceRest > total || (twiceRest == total && whole % 2 != 0)) ++whole;
+    return whole;
+}
+
+AnalysisPass layOutMana(const CardList& deck) {
+    AnalysisPass pass = emptyPass({"1 mana:", "2 mana:", "3 mana:", "4 mana:", "5 mana:", "6 mana:",
+                                   "7 mana:", "> 7 mana:", "X mana:", "Lands:"});
+    const bool whole = visitCards(deck, pass, [&pass](const Card& card) {
+        const int slot = ManaSlotOf(card.field(fieldIndex(CardField::ManaCost)));
+        std::size_t list = kOverSevenList;
+        if (slot == kSlotX) {
+            list = kXList;
+        } else if (slot == kSlotNoCost) {
+            if (trimControls(card.field(fieldIndex(CardField::TypeClass))) != "Land") return;
+            list = kLandsList;
+        } else if (slot <= 7) {
+            list = static_cast<std::size_t>(slot - 1);
+        }
+        pass.lists[list].names.push_back(card.name());
+    });
+
+    std::size_t total = 0;
+    for (const AnalysisList& l : pass.lists) total += l.names.size();
+    if (whole && total != 0)
+        for (AnalysisList& l : pass.lists)
+            l.label = std::to_string(slotPercent(l.names.size(), total)) + "%";
+    return pass;
+}
+
+}  // namespace tessar

@@ -1,0 +1,41 @@
+#pragma once
+// How the Mana slots window lays a deck out: each card's slot from its Mana Cost text, and
+// each slot's share of the laid-out cards as a whole percentage.
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/analysis/analysis_pass.h"
+
+namespace tessar {
+
+// A cost character that is below ':' yet neither a digit nor '/': "'%s' is not a valid integer
+// value" with the character in place of %s.
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(char c);
+};
+
+inline constexpr int kSlotX = -2;       // the cost holds an X
+inline constexpr int kSlotNoCost = -1;  // no cost: empty, only zeros, or the word land
+
+// The slot value of a Mana Cost text: its total (digits add their value, every other symbol 1),
+// or kSlotX / kSlotNoCost; never 0. Throws ConversionError.
+int ManaSlotOf(std::string_view cost);
+
+// count * 100 / total rounded to the nearest whole number, halves to the even one; total > 0.
+long long slotPercent(std::size_t count, std::size_t total);
+
+// The lists in output order: "1 mana:" ... "7 mana:", "> 7 mana:", "X mana:", "Lands:".
+inline constexpr std::size_t kManaLists = 10;
+inline constexpr std::size_t kOverSevenList = 7;
+inline constexpr std::size_t kXList = 8;
+inline constexpr std::size_t kLandsList = 9;
+
+// Labels ("50%") are written only when every card was laid out and at least one went into a
+// slot; a conversion error or a card too short to read stops the layout there.
+AnalysisPass layOutMana(const CardList& deck);
+
+}  // namespace tessar

@@ -1,0 +1,47 @@
+#include "core/analysis/statistics.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/catalogue/card_field.h"
+#include "core/catalogue/text.h"
+
+namespace tessar {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kTypePrefixes{"Creat", "Inst", "Sorce",
+                                                        "Ench",  "Arti", "Land"};
+constexpr std::size_t kElse = 6;
+constexpr std::array<char, 3> kRarities{'R', 'U', 'C'};
+
+// The prefixes begin with six different letters, so the first letter names the only one that
+// can match; this runs once per card of a shown list of up to 100,000.
+std::size_t typeList(std::string_view type) {
+    if (type.empty()) return kElse;
+    for (std::size_t i = 0; i < kTypePrefixes.size(); ++i)
+        if (type[0] == kTypePrefixes[i][0]) return type.starts_with(kTypePrefixes[i]) ? i : kElse;
+    return kElse;
+}
+
+}  // namespace
+
+AnalysisPass countStatistics(const CardList& list) {
+    AnalysisPass pass =
+        emptyPass({"Creatures:", "Instants:", "Sorceries:", "Enchantments:", "Artifacts:", "Lands:",
+                   "Else:", "Rares:", "Uncommons:", "Commons:"});
+    const bool whole = visitCards(list, pass, [&pass](const Card& card) {
+        const std::string_view type = card.field(fieldIndex(CardField::TypeClass));
+        pass.lists[typeList(type)].names.push_back(card.name());
+
+        const std::string_view rarity = trimControls(card.field(fieldIndex(CardField::Rarity)));
+        if (rarity.size() != 1) return;
+        for (std::size_t i = 0; i < kRarities.size(); ++i)
+            if (rarity[0] == kRarities[i]) pass.lists[kElse + 1 + i].names.push_back(card.name());
+    });
+    if (whole)
+        for (AnalysisList& l : pass.lists) l.label = std::to_string(l.names.size());
+    return pass;
+}
+
+}  // namespace tessar

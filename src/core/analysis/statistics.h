@@ -1,0 +1,18 @@
+#pragma once
+// How the Statistics window counts a card list: by the beginning of its Type & Class text and
+// by its trimmed rarity letter.
+
+#include "core/analysis/analysis_pass.h"
+
+namespace tessar {
+
+// The lists in window order: "Creatures:", "Instants:", "Sorceries:", "Enchantments:",
+// "Artifacts:", "Lands:", "Else:", then "Rares:", "Uncommons:", "Commons:".
+inline constexpr std::size_t kStatisticsLists = 10;
+
+// Each card goes into the first type list whose prefix begins its Type & Class text (else into
+// "Else:") and into the rarity list of its trimmed rarity, if any. Labels are the plain counts,
+// written only when every card was counted; a card too short to read stops the count there.
+AnalysisPass countStatistics(const CardList& list);
+
+}  // namespace tessar

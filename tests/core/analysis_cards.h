@@ -1,0 +1,83 @@
+#pragma once
+// Cards and a readable summary of an analysis pass, for the analysis rule tables.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/analysis/analysis_pass.h"
+
+namespace tessar {
+
+struct TestCard {
+    std::string name;
+    std::string cost;
+    std::string type;
+    std::string rarity;
+    std::size_t fields = Card::kWellFormedFields;  // fewer makes a malformed card
+};
+
+inline CardList cardList(const std::vector<TestCard>& cards) {
+    CardList list;
+    for (const TestCard& c : cards) {
+        std::vector<std::string> fields{"", c.cost, c.type, "", "", "", "", c.rarity, "", "Ed"};
+        fields.resize(std::min(fields.size(), c.fields));
+        list.append(makeCard(c.name, fields, -1));
+    }
+    return list;
+}
+
+// The non-empty lists as "Caption name,name; ...".
+inline std::string listsOf(const AnalysisPass& pass) {
+    std::string out;
+    for (const AnalysisList& l : pass.lists) {
+        if (l.names.empty()) continue;
+        if (!out.empty()) out += "; ";
+        out += l.caption;
+        out += ' ';
+        for (std::size_t i = 0; i < l.names.size(); ++i) {
+            if (i != 0) out += ',';
+            out += l.names[i];
+        }
+    }
+    return out;
+}
+
+// Every label in list order, "-" for one the pass leaves alone.
+inline std::string labelsOf(const AnalysisPass& pass) {
+    std::string out;
+    for (std::size_t i = 0; i < pass.lists.size(); ++i) {
+        if (i != 0) out += ' ';
+        out += pass.lists[i].label.value_or("-");
+    }
+    return out;
+}
+
+// "stopped at N: text", or empty when the pass went through.
+inline std::string stopOf(const AnalysisPass& pass) {
+    if (!pass.stop) return {};
+    return "stopped at " + std::to_string(pass.stop->card) + ": " + pass.stop->text;
+}
+
+// One row of a pass table: the cards counted and what the pass gives for them.
+struct PassCase {
+    const char* label;
+    std::vector<TestCard> cards;
+    std::string lists;
+    std::string labels;
+    std::string stop;
+};
+
+inline void expectPass(const AnalysisPass& pass, const PassCase& c) {
+    EXPECT_EQ(listsOf(pass), c.lists);
+    EXPECT_EQ(labelsOf(pass), c.labels);
+    EXPECT_EQ(stopOf(pass), c.stop);
+}
+
+inline std::string caseName(const testing::TestParamInfo<PassCase>& info) {
+    return info.param.label;
+}
+
+}  // namespace tessar
