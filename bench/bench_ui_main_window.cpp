@@ -13,6 +13,7 @@
 #include "platform/name_list_model.h"
 #include "platform/radio_group.h"
 #include "platform/scripted_dialogs.h"
+#include "ui/forms.h"
 #include "ui/main/details_panel.h"
 #include "ui/main/main.h"
 #include "ui/main/options_panel.h"
@@ -25,11 +26,12 @@ constexpr std::size_t kCards = 100000;
 struct Fixture {
     Fixture() {
         writeCorpus(folder.path().toStdString(), kCards, 100, 1);
-        window = std::make_unique<Ttessarf>(dialogs, folder.path().toStdString(), QString());
+        forms = std::make_unique<ProgramForms>(
+            FormsSetup{dialogs, folder.path().toStdString(), QString(), QString()});
     }
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
-    std::unique_ptr<Ttessarf> window;
+    std::unique_ptr<ProgramForms> forms;
 };
 
 Fixture& fixture() {
@@ -47,7 +49,7 @@ std::size_t scanFor(const CardList& list, char letter, bool inName) {
 }
 
 void searchOneLetter(benchmark::State& state) {
-    Ttessarf& window = *fixture().window;
+    Ttessarf& window = fixture().forms->tessarf();
     DetailsPanel* details = window.detailsPanel();
     details->rg1()->setItemIndex(1);
     for (auto _ : state) {
@@ -62,13 +64,13 @@ void searchOneLetter(benchmark::State& state) {
 BENCHMARK(searchOneLetter)->Unit(benchmark::kMillisecond);
 
 void scanNames(benchmark::State& state) {
-    const CardList& list = fixture().window->lv1();
+    const CardList& list = fixture().forms->tessarf().lv1();
     for (auto _ : state) benchmark::DoNotOptimize(scanFor(list, 'a', true));
 }
 BENCHMARK(scanNames)->Unit(benchmark::kMillisecond);
 
 void filterWholeCatalogue(benchmark::State& state) {
-    Ttessarf& window = *fixture().window;
+    Ttessarf& window = fixture().forms->tessarf();
     OptionsPanel* options = window.optionsPanel();
     options->RadioGroup1()->setItemIndex(0);
     options->RadioGroup2()->setItemIndex(1);
@@ -80,7 +82,7 @@ void filterWholeCatalogue(benchmark::State& state) {
 BENCHMARK(filterWholeCatalogue)->Unit(benchmark::kMillisecond);
 
 void scanColours(benchmark::State& state) {
-    const CardList& list = fixture().window->lidef();
+    const CardList& list = fixture().forms->tessarf().lidef();
     for (auto _ : state) benchmark::DoNotOptimize(scanFor(list, 'e', false));
 }
 BENCHMARK(scanColours)->Unit(benchmark::kMillisecond);

@@ -8,7 +8,7 @@
 #include "platform/artwork.h"
 #include "platform/program_font.h"
 #include "platform/qt_dialogs.h"
-#include "ui/deck/deck.h"
+#include "ui/forms.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -19,15 +19,13 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     tessar::QtDialogs dialogs;
-    const QString folder = QCoreApplication::applicationDirPath();
     const QStringList arguments = QCoreApplication::arguments();
-    const QString deckFile = arguments.size() > 1 ? arguments.at(1) : QString();
-
-    tessar::Ttessarf tessarf(dialogs, QDir(folder).filesystemAbsolutePath(),
-                             QCoreApplication::applicationFilePath(), deckFile);
+    const tessar::ProgramForms forms(
+        {dialogs, QDir(QCoreApplication::applicationDirPath()).filesystemAbsolutePath(),
+         QCoreApplication::applicationFilePath(),
+         arguments.size() > 1 ? arguments.at(1) : QString()});
+    tessar::Ttessarf& tessarf = forms.tessarf();
     dialogs.setParent(&tessarf);
-    tessar::Tuserf userf(tessarf, dialogs, folder);
-    tessarf.setDeckCreator(&userf);
 
     QObject::connect(&tessarf, &tessar::Ttessarf::closed, &app, &QApplication::quit);
     tessarf.show();

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <array>
 
+#include "core/main/overlay_layout.h"
+
 namespace tessar {
 
 namespace {
@@ -46,7 +48,7 @@ QPixmap manaSymbol(int index) {
 }
 
 QImage loadingBanner() {
-    QImage banner(300, 40, QImage::Format_RGB32);
+    QImage banner(kLoadingBannerWidth, kLoadingBannerHeight, QImage::Format_RGB32);
     QLinearGradient gradient(0, 0, banner.width(), 0);
     gradient.setColorAt(0.0, QColor(10, 10, 70));
     gradient.setColorAt(0.5, QColor(80, 20, 120));

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "core/main/overlay_layout.h"
 #include "platform/artwork.h"
 
 namespace tessar {
@@ -28,9 +29,13 @@ QFont fileFont() {
     return font;
 }
 
+QPoint toQPoint(const OverlayPoint& point) {
+    return {point.x, point.y};
+}
+
 // Draws the text with its top edge, not its baseline, at topLeft.
-void drawTextAt(QPainter& painter, const QPoint& topLeft, const QString& text) {
-    painter.drawText(topLeft + QPoint(0, painter.fontMetrics().ascent()), text);
+void drawTextAt(QPainter& painter, const OverlayPoint& topLeft, const QString& text) {
+    painter.drawText(toQPoint(topLeft) + QPoint(0, painter.fontMetrics().ascent()), text);
 }
 
 }  // namespace
@@ -43,19 +48,6 @@ ScreenOverlay::ScreenOverlay(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
-}
-
-OverlayLayout ScreenOverlay::layoutFor(QSize screen, int titleWidth, int fileLineWidth,
-                                       int mainWindowLeft) {
-    const int w = screen.width();
-    const int h = screen.height();
-    const int bannerWidth = 300;  // the width of loadingBanner()
-    return {
-        .loadingTitle = {(w - titleWidth) / 2, h / 2 - 25},
-        .closingTitle = {mainWindowLeft + 50, h / 2 - 25},
-        .banner = {w / 2 - bannerWidth / 2, h / 2 + 50},
-        .fileLine = {w / 2 - fileLineWidth / 2, h / 2 + 57},
-    };
 }
 
 void ScreenOverlay::showLoadingTitle() {
@@ -103,14 +95,15 @@ QImage ScreenOverlay::render() const {
     const QString line = m_fileName ? QStringLiteral("Loading ") + *m_fileName : QString();
     const QFontMetrics titleMetrics(titleFont(), &picture);
     const QFontMetrics fileMetrics(fileFont(), &picture);
-    const OverlayLayout layout = layoutFor(size(), titleMetrics.horizontalAdvance(m_title),
-                                           fileMetrics.horizontalAdvance(line), m_mainWindowLeft);
+    const OverlayLayout layout =
+        overlayLayout(width(), height(), titleMetrics.horizontalAdvance(m_title),
+                      fileMetrics.horizontalAdvance(line), m_mainWindowLeft);
 
     painter.setFont(titleFont());
     painter.setPen(kNavy);
     drawTextAt(painter, m_closing ? layout.closingTitle : layout.loadingTitle, m_title);
     if (m_fileName) {
-        painter.drawImage(layout.banner, loadingBanner());
+        painter.drawImage(toQPoint(layout.banner), loadingBanner());
         painter.setFont(fileFont());
         painter.setPen(kLime);
         drawTextAt(painter, layout.fileLine, line);

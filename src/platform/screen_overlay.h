@@ -4,31 +4,16 @@
 // becomes active. Each call paints at once, so the text shows while the caller keeps working.
 
 #include <QImage>
-#include <QSize>
 #include <QWidget>
 #include <optional>
 
 namespace tessar {
-
-// Top-left corners, in screen pixels, of the texts and of the banner. "Top" is the top edge of
-// the text, so the baseline lies one ascent lower.
-struct OverlayLayout {
-    QPoint loadingTitle;
-    QPoint closingTitle;
-    QPoint banner;
-    QPoint fileLine;
-};
 
 class ScreenOverlay : public QWidget {
     Q_OBJECT
 
 public:
     explicit ScreenOverlay(QWidget* parent = nullptr);
-
-    // Where everything goes on a screen of `screen` size, given the widths of the loading title
-    // and of the file line, and the main window's left edge (relative to the screen).
-    static OverlayLayout layoutFor(QSize screen, int titleWidth, int fileLineWidth,
-                                   int mainWindowLeft);
 
     // "Loading spoilers..." in large navy letters across the middle of the screen.
     void showLoadingTitle();

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "core/catalogue/card.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 const std::vector<std::string> kTenFields{
     "Green", "2G", "Summon Giant", "3/4", "Trample", "", "A. Painter", "U", "12/110", "Northlands"};

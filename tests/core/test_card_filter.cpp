@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "core/main/card_filter.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 enum Item { kColor = 0, kMana, kType, kRarity, kEdition, kText };
 
@@ -221,6 +224,53 @@ TEST(CardFilter, ErrorForAFieldBeyondTheColumnsStillNamesIt) {
     EXPECT_EQ(filterErrorText(list, FilterQuery{12, {"x"}, kFilterBegins, kFilterAnd}),
               "The card \"Ember Fox\" has no \"field 12\" field, so the filter stopped there.");
 }
+
+// The table after a run: the shown cards, the whole catalogue, or what it showed before.
+struct ApplyCase {
+    const char* label;
+    bool wholeCatalogue;
+    Item item;
+    const char* text;
+    std::vector<std::string> shown;  // empty with `unchanged`
+    bool unchanged;
+    bool fails;
+};
+
+class ApplyFilterTable : public testing::TestWithParam<ApplyCase> {};
+
+TEST_P(ApplyFilterTable, LeavesTheTableAsItShould) {
+    const ApplyCase& c = GetParam();
+    CardList full = catalogue();
+    // A malformed record that ended after its Card # field.
+    full.append(makeCard("Stone Warden", {"Green", "G", "Wall", "0/4", "", "", "", "C", "7"}, -1));
+    CardList shown;
+    shown.append(full.ptrAt(2));  // Ember Fox
+    shown.append(full.ptrAt(8));  // Stone Warden
+    const FilterRun run = applyFilter(shown, full, c.wholeCatalogue,
+                                      makeFilterQuery(c.item, c.text, kFilterBegins, kFilterAnd));
+    EXPECT_EQ(!run.error.empty(), c.fails) << run.error;
+    ASSERT_EQ(!run.shown, c.unchanged);
+    if (run.shown) {
+        EXPECT_EQ(names(*run.shown), c.shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ApplyFilterTable,
+    testing::Values(
+        ApplyCase{"ShownCardsNarrowed", false, kMana, "1", {"Ember Fox"}, false, false},
+        ApplyCase{
+            "CatalogueSearched", true, kMana, "2", {"Night Stalker", "Fire Giant"}, false, false},
+        ApplyCase{"FailureOverShownCardsKeepsThem", false, kEdition, "north", {}, true, true},
+        ApplyCase{"FailureOverCatalogueShowsIt",
+                  true,
+                  kEdition,
+                  "north",
+                  {"Night Stalker", "Tide Caller", "Ember Fox", "Fire Giant", "Inferno",
+                   "Forest Elf", "Thorn Imp", "Sky Knight", "Stone Warden"},
+                  false,
+                  true}),
+    [](const auto& p) { return std::string(p.param.label); });
 
 TEST(CardFilter, HundredThousandCards) {
     const char* colours[] = {"Black", "Blue", "Red", "Green", "White"};

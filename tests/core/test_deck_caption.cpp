@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "case_name.h"
 #include "core/deck/deck_caption.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 struct CaptionCase {
     const char* label;

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "core/deck/deck_file.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 CardList listOf(const std::vector<const char*>& names) {
     CardList list;

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "core/catalogue/text.h"
 #include "core/deck/deck_list.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 // Letters in alphabetical order whatever their case; names equal but for case compare equal.
 bool foldedLess(std::string_view a, std::string_view b) {

@@ -4,10 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "case_name.h"
 #include "core/main/mana_cost.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 struct ManaCase {
     const char* label;

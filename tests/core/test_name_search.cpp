@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "core/main/name_search.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 struct MatchCase {
     const char* label;

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "core/main/options_slide.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 struct SlideCase {
     const char* label;

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "case_name.h"
 #include "core/main/rarity.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 struct RarityCase {
     const char* label;

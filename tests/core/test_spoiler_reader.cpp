@@ -4,10 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "case_name.h"
 #include "core/catalogue/spoiler_reader.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 // ---- Line reading ----
 

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 
+#include "case_name.h"
 #include "core/catalogue/card_field.h"
 #include "platform/radio_group.h"
 #include "test_deck_windows.h"
@@ -13,6 +14,8 @@
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 using namespace test;
 
@@ -85,8 +88,7 @@ TEST_F(DeckTest, ButtonsHaveTheDeckColours) {
     // Moved through the window system, so that Qt itself sends the enter event.
     m_userf->show();
     QTest::mouseMove(m_userf->windowHandle(), QPoint(300, 100));
-    QTest::mouseMove(m_userf->windowHandle(),
-                     m_userf->bclear()->mapTo(m_userf.get(), QPoint(20, 12)));
+    QTest::mouseMove(m_userf->windowHandle(), m_userf->bclear()->mapTo(m_userf, QPoint(20, 12)));
     EXPECT_EQ(frameColour(m_userf->bclear()), QColor(255, 255, 0));
     // The alternative fill is lighter than the panel.
     EXPECT_NE(m_userf->bclear()->grab().toImage().pixelColor(20, 3), QColor(128, 128, 255));
@@ -320,6 +322,23 @@ INSTANTIATE_TEST_SUITE_P(Boxes, DeckOnTop,
                                            OnTopCase{"DeckCreatorBoxHidden", true, false},
                                            OnTopCase{"MainBoxHidden", false, false}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// What an analysis window does as it closes over the Deck Creator.
+TEST_F(DeckTest, RestoreOnTopReturnsToTheRememberedState) {
+    makeWindows();
+    m_userf->show();
+    m_userf->move(40, 60);
+    const QRect place = m_userf->geometry();
+    for (const bool remembered : {true, false}) {
+        shared().DeckOnTop = remembered;
+        m_userf->restoreOnTop();
+        EXPECT_EQ(m_userf->cbontop()->isChecked(), remembered);
+        EXPECT_EQ(m_main->cbontop()->isChecked(), remembered);
+        EXPECT_EQ(m_userf->windowFlags().testFlag(Qt::WindowStaysOnTopHint), remembered);
+        EXPECT_TRUE(m_userf->isVisible());
+        EXPECT_EQ(m_userf->geometry(), place);
+    }
+}
 
 TEST_F(DeckTest, CloseBoxOnlyHidesAndTheMainWindowsCloseStopsTheTimer) {
     makeWindows();

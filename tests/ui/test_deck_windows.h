@@ -16,6 +16,7 @@
 #include "platform/scripted_dialogs.h"
 #include "program_folder.h"
 #include "ui/deck/deck.h"
+#include "ui/forms.h"
 #include "ui/main/main.h"
 
 namespace tessar::test {
@@ -49,10 +50,10 @@ protected:
     }
 
     void makeWindows(const QString& commandLineDeck = {}) {
-        m_main = std::make_unique<Ttessarf>(
-            m_dialogs, m_folder.path(), QStringLiteral("/usr/bin/tessar-reader"), commandLineDeck);
-        m_userf = std::make_unique<Tuserf>(*m_main, m_dialogs, folderPath());
-        m_main->setDeckCreator(m_userf.get());
+        m_forms = std::make_unique<ProgramForms>(FormsSetup{
+            m_dialogs, m_folder.path(), QStringLiteral("/usr/bin/tessar-reader"), commandLineDeck});
+        m_main = &m_forms->tessarf();
+        m_userf = &m_forms->userf();
     }
 
     QString folderPath() const { return QString::fromStdString(m_folder.path().string()); }
@@ -94,8 +95,9 @@ protected:
 
     ProgramFolder m_folder;
     ScriptedDialogs m_dialogs;
-    std::unique_ptr<Ttessarf> m_main;
-    std::unique_ptr<Tuserf> m_userf;
+    std::unique_ptr<ProgramForms> m_forms;
+    Ttessarf* m_main = nullptr;
+    Tuserf* m_userf = nullptr;
 };
 
 }  // namespace tessar::test

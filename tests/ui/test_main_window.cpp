@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "case_name.h"
 #include "core/catalogue/shared_state.h"
 #include "platform/active_label.h"
 #include "platform/card_table.h"
@@ -14,12 +15,15 @@
 #include "platform/radio_group.h"
 #include "platform/scripted_dialogs.h"
 #include "program_folder.h"
+#include "ui/forms.h"
 #include "ui/main/details_panel.h"
 #include "ui/main/main.h"
 #include "ui/main/options_panel.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 using test::ProgramFolder;
 using test::SpoilerCard;
@@ -44,9 +48,11 @@ protected:
         writeTwoEditions(m_folder);
     }
 
-    std::unique_ptr<Ttessarf> makeWindow() {
-        return std::make_unique<Ttessarf>(m_dialogs, m_folder.path(),
-                                          QStringLiteral("/usr/bin/tessar-reader"));
+    // All the windows, as the program makes them; the main window is the one under test.
+    Ttessarf* makeWindow() {
+        m_forms = std::make_unique<ProgramForms>(FormsSetup{
+            m_dialogs, m_folder.path(), QStringLiteral("/usr/bin/tessar-reader"), QString()});
+        return &m_forms->tessarf();
     }
 
     static std::vector<std::string> shownNames(const Ttessarf& window) {
@@ -62,6 +68,7 @@ protected:
 
     ProgramFolder m_folder;
     ScriptedDialogs m_dialogs;
+    std::unique_ptr<ProgramForms> m_forms;
 };
 
 TEST_F(MainWindowTest, FrameHasItsRegionsInPlaceAndOrder) {
@@ -126,7 +133,7 @@ TEST_P(MainWindowClose, AsksOnlyForAModifiedDeck) {
     window->show();
     shared().DeckModified = c.modified;
     if (c.answer) m_dialogs.answerNext(*c.answer);
-    QSignalSpy closed(window.get(), &Ttessarf::closed);
+    QSignalSpy closed(window, &Ttessarf::closed);
     window->close();
     EXPECT_EQ(closed.count(), c.closes ? 1 : 0);
     EXPECT_EQ(window->isVisible(), !c.closes);

@@ -6,12 +6,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "case_name.h"
 #include "platform/active_label.h"
 #include "platform/flat_button.h"
 #include "platform/radio_group.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 const QColor kPanel(128, 128, 192);
 

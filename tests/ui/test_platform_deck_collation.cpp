@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <random>
 
+#include "case_name.h"
 #include "platform/deck_collation.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 struct OrderCase {
     const char* name;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "core/main/overlay_layout.h"
 #include "platform/artwork.h"
 #include "platform/screen_overlay.h"
 
@@ -13,29 +14,6 @@ namespace {
 
 const QColor kNavy(0, 0, 128);
 const QColor kLime(0, 255, 0);
-
-TEST(ScreenOverlayLayout, PlacesTextsAndBannerAroundTheScreenMiddle) {
-    struct Case {
-        QSize screen;
-        int titleWidth;
-        int fileLineWidth;
-        int mainWindowLeft;
-        OverlayLayout expected;
-    };
-    const Case cases[] = {
-        {{1920, 1080}, 501, 203, 622, {{709, 515}, {672, 515}, {810, 590}, {859, 597}}},
-        {{1366, 767}, 500, 1500, 0, {{433, 358}, {50, 358}, {533, 433}, {-67, 440}}},
-        {{800, 600}, 901, 0, -20, {{-50, 275}, {30, 275}, {250, 350}, {400, 357}}},
-    };
-    for (const Case& c : cases) {
-        const OverlayLayout layout =
-            ScreenOverlay::layoutFor(c.screen, c.titleWidth, c.fileLineWidth, c.mainWindowLeft);
-        EXPECT_EQ(layout.loadingTitle, c.expected.loadingTitle) << c.screen.width();
-        EXPECT_EQ(layout.closingTitle, c.expected.closingTitle) << c.screen.width();
-        EXPECT_EQ(layout.banner, c.expected.banner) << c.screen.width();
-        EXPECT_EQ(layout.fileLine, c.expected.fileLine) << c.screen.width();
-    }
-}
 
 // The bounding box of the pixels of exactly this colour.
 QRect pixelsOf(const QImage& image, const QColor& colour) {
@@ -63,8 +41,14 @@ protected:
 
     // Where a text with its top edge at topLeft may paint.
     static QRect textBox(const QImage& device, const QFont& font, const QString& text,
-                         const QPoint& topLeft) {
-        return {topLeft, QSize(widthOf(device, font, text), QFontMetrics(font, &device).height())};
+                         const OverlayPoint& topLeft) {
+        return {QPoint(topLeft.x, topLeft.y),
+                QSize(widthOf(device, font, text), QFontMetrics(font, &device).height())};
+    }
+
+    OverlayLayout layout(int titleWidth, int fileLineWidth, int mainWindowLeft) const {
+        return overlayLayout(m_screen.width(), m_screen.height(), titleWidth, fileLineWidth,
+                             mainWindowLeft);
     }
 
     ScreenOverlay m_overlay;
@@ -83,8 +67,7 @@ TEST_F(ScreenOverlayTest, LoadingPaintsTheTitleThenEachFileOnTheBanner) {
     QImage image = shown();
     const QFont titleFont = arial(50, false);
     const int titleWidth = widthOf(image, titleFont, title);
-    const QRect titleBox = textBox(
-        image, titleFont, title, ScreenOverlay::layoutFor(m_screen, titleWidth, 0, 0).loadingTitle);
+    const QRect titleBox = textBox(image, titleFont, title, layout(titleWidth, 0, 0).loadingTitle);
     const QRect navy = pixelsOf(image, kNavy);
     ASSERT_FALSE(navy.isEmpty());
     EXPECT_TRUE(titleBox.contains(navy)) << navy.x() << "," << navy.y();
@@ -92,7 +75,8 @@ TEST_F(ScreenOverlayTest, LoadingPaintsTheTitleThenEachFileOnTheBanner) {
     EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
 
     const QImage banner = loadingBanner();
-    const QRect bannerBox(ScreenOverlay::layoutFor(m_screen, 0, 0, 0).banner, banner.size());
+    const OverlayPoint bannerAt = layout(0, 0, 0).banner;
+    const QRect bannerBox(QPoint(bannerAt.x, bannerAt.y), banner.size());
     // The banner may cover the title's descenders; above it the title stays as it was.
     const QRect aboveBanner(0, 0, image.width(), bannerBox.top());
     const QImage titleAlone = image.copy(aboveBanner);
@@ -100,8 +84,7 @@ TEST_F(ScreenOverlayTest, LoadingPaintsTheTitleThenEachFileOnTheBanner) {
         const QFont font = arial(16, true);
         const QString line = QStringLiteral("Loading ") + fileName;
         const int width = widthOf(device, font, line);
-        return textBox(device, font, line,
-                       ScreenOverlay::layoutFor(m_screen, 0, width, 0).fileLine);
+        return textBox(device, font, line, layout(0, width, 0).fileLine);
     };
     for (const QString& fileName : {QStringLiteral("Northlands.tsp"), QStringLiteral("Ax.tsp")}) {
         m_overlay.showLoadingFile(fileName);
@@ -123,8 +106,7 @@ TEST_F(ScreenOverlayTest, ClosingPaintsItsTitleBesideTheMainWindowAndClearingRem
     m_overlay.showLoadingFile(QStringLiteral("Alpha.tsp"));
     m_overlay.showClosing(120);
     const QImage image = shown();
-    const QRect titleBox = textBox(image, arial(50, false), title,
-                                   ScreenOverlay::layoutFor(m_screen, 0, 0, 120).closingTitle);
+    const QRect titleBox = textBox(image, arial(50, false), title, layout(0, 0, 120).closingTitle);
     const QRect navy = pixelsOf(image, kNavy);
     ASSERT_FALSE(navy.isEmpty());
     EXPECT_TRUE(titleBox.contains(navy));

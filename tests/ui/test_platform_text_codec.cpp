@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "platform/text_codec.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 struct CodecCase {
     const char* name;

@@ -54,4 +54,15 @@ CardList filterCards(const CardList& source, const FilterQuery& query,
     return kept;
 }
 
+FilterRun applyFilter(const CardList& shown, const CardList& catalogue, bool wholeCatalogue,
+                      const FilterQuery& query, const std::function<void()>& cardDone) {
+    try {
+        return {filterCards(wholeCatalogue ? catalogue : shown, query, cardDone), {}};
+    } catch (const FilterError& e) {
+        std::optional<CardList> after;
+        if (wholeCatalogue) after = catalogue;
+        return {std::move(after), e.what()};
+    }
+}
+
 }  // namespace tessar

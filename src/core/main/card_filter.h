@@ -1,9 +1,11 @@
 #pragma once
 // Which cards the filter keeps: the terms taken from the filter text, the field each choice
-// compares, and the begins-with / contains and and / or tests over that field.
+// compares, the begins-with / contains and and / or tests over that field, and what the table
+// shows after a run.
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,5 +44,18 @@ bool CardPassesFilter(const Card& card, const FilterQuery& query);
 // a FilterError from a card ends the run at that card.
 CardList filterCards(const CardList& source, const FilterQuery& query,
                      const std::function<void()>& cardDone = {});
+
+struct FilterRun {
+    // What the table shows afterwards; none when it keeps what it shows.
+    std::optional<CardList> shown;
+    // The text of the FilterError that ended the run early; empty when the run went through.
+    std::string error;
+};
+
+// A run over the shown cards, or over the whole catalogue when `wholeCatalogue`: the table then
+// shows the cards that pass. A run that stops at a card keeps the table as it was, except that a
+// run over the whole catalogue leaves the catalogue shown.
+FilterRun applyFilter(const CardList& shown, const CardList& catalogue, bool wholeCatalogue,
+                      const FilterQuery& query, const std::function<void()>& cardDone = {});
 
 }  // namespace tessar

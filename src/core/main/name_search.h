@@ -27,12 +27,12 @@ std::vector<std::size_t> matchingPositions(const CardList& list, std::string_vie
 // Height of the drop list once something matched.
 int dropListHeight(int mode);
 
-// `entries` are the cards behind the drop list's rows. The chosen row stands for the card of
-// rank m among the cards of `lv1` bearing exactly its name, m being the number of rows above it
-// with that name; the last such card when `lv1` holds fewer, none when it holds none.
 // The position of the last card of the list whose name equals `name` byte for byte.
 std::optional<std::size_t> lastPositionNamed(const CardList& list, std::string_view name);
 
+// `entries` are the cards behind the drop list's rows. The chosen row stands for the card of
+// rank m among the cards of `lv1` bearing exactly its name, m being the number of rows above it
+// with that name; the last such card when `lv1` holds fewer, none when it holds none.
 std::optional<std::size_t> cardForDropEntry(const CardList& lv1,
                                             const std::vector<CardPtr>& entries, std::size_t entry);
 

@@ -2,13 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QFrame>
 #include <QKeyEvent>
 #include <algorithm>
 
 #include "core/catalogue/card_field.h"
 #include "core/catalogue/shared_state.h"
 #include "core/deck/deck_caption.h"
+#include "core/deck/deck_creator_layout.h"
 #include "core/deck/deck_file.h"
 #include "core/main/name_search.h"
 #include "platform/card_table.h"
@@ -16,38 +16,27 @@
 #include "platform/deck_collation.h"
 #include "platform/dialogs.h"
 #include "platform/flat_button.h"
-#include "platform/panel_colours.h"
+#include "platform/look.h"
 #include "platform/program_font.h"
 #include "platform/text_codec.h"
+#include "platform/topmost.h"
 #include "platform/window_placement.h"
+#include "ui/forms.h"
 #include "ui/main/main.h"
 
 namespace tessar {
 
 namespace {
 
-// The design size, which is also the smallest size.
-constexpr QSize kDesignSize{672, 318};
-// Design places; the list follows all four edges, the button panel the bottom and the centre.
-constexpr QRect kListPlace{0, 0, 663, 201};
-constexpr QRect kPanel1Place{104, 216, 473, 65};
+constexpr QSize kDesignSize{kDeckCreatorWidth, kDeckCreatorHeight};
 
-constexpr QColor kPanel1Colour{128, 128, 255};
+QRect toQRect(const LayoutRect& place) {
+    return {place.x, place.y, place.width, place.height};
+}
 
 const QString kDeckFilter = QStringLiteral("Tessar Reader's decks");
 const QString kDeckPattern = QStringLiteral("*.tsd");
 const QString kDeckSuffix = QStringLiteral("tsd");
-
-TFlatButton* makeDeckButton(const QString& caption, const QRect& place, QWidget* parent) {
-    auto* button = new TFlatButton(parent);
-    button->setText(caption);
-    button->setGeometry(place);
-    button->setBoundsColor(QColor(0, 255, 0));
-    button->setSelectedColor(QColor(255, 255, 0));
-    button->setClickedColor(QColor(166, 202, 240));
-    button->setAlternativeFill(true);
-    return button;
-}
 
 QCheckBox* makeCheckBox(const QString& caption, const QRect& place, QWidget* parent) {
     auto* box = new QCheckBox(caption, parent);
@@ -67,10 +56,10 @@ QString readErrorText(const QFile& file) {
 
 }  // namespace
 
-Tuserf::Tuserf(Ttessarf& main, Dialogs& dialogs, QString programFolder, QWidget* parent)
+Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString programFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      m_main(main),
+      m_forms(forms),
       m_dialogs(dialogs),
       m_folder(std::move(programFolder)),
       m_writeDeckFile(writeWholeFile),
@@ -82,29 +71,25 @@ Tuserf::Tuserf(Ttessarf& main, Dialogs& dialogs, QString programFolder, QWidget*
     setFont(programFont());
 
     m_uslist = new CardTable(this);
-    m_uslist->setGeometry(kListPlace);
-    m_model = new CardTableModel(&m_deck.cards(), &main.iml1(), this);
+    m_uslist->setGeometry(toQRect(kDeckListPlace));
+    m_model = new CardTableModel(&m_deck.cards(), &forms.tessarf->iml1(), this);
     m_uslist->setModel(m_model);
     m_uslist->installEventFilter(this);
 
-    m_panel1 = new QWidget(this);
-    m_panel1->setGeometry(kPanel1Place);
-    setPanelColours(m_panel1, kPanel1Colour);
+    m_panel1 = makePanel(toQRect(kDeckPanelPlace), kBluePanelColour, this);
 
-    m_badd = makeDeckButton(QStringLiteral("Add selected card"), {8, 7, 97, 25}, m_panel1);
-    m_brem = makeDeckButton(QStringLiteral("Remove card"), {8, 33, 97, 25}, m_panel1);
-    m_bsave = makeDeckButton(QStringLiteral("Save deck"), {112, 7, 81, 25}, m_panel1);
-    m_bload = makeDeckButton(QStringLiteral("Load deck"), {112, 33, 81, 25}, m_panel1);
-    m_bhide = makeDeckButton(QStringLiteral("Hide"), {200, 7, 57, 25}, m_panel1);
-    m_bclear = makeDeckButton(QStringLiteral("Clear"), {200, 33, 57, 25}, m_panel1);
-    m_bmana = makeDeckButton(QStringLiteral("Mana slots"), {264, 7, 57, 25}, m_panel1);
-    m_bprint = makeDeckButton(QStringLiteral("Print deck"), {264, 33, 57, 25}, m_panel1);
-    m_bstat = makeDeckButton(QStringLiteral("Statistics"), {328, 7, 57, 25}, m_panel1);
-    m_bcolor = makeDeckButton(QStringLiteral("Color slots"), {328, 33, 57, 25}, m_panel1);
+    m_badd = makeLimeButton(QStringLiteral("Add selected card"), {8, 7, 97, 25}, m_panel1);
+    m_brem = makeLimeButton(QStringLiteral("Remove card"), {8, 33, 97, 25}, m_panel1);
+    m_bsave = makeLimeButton(QStringLiteral("Save deck"), {112, 7, 81, 25}, m_panel1);
+    m_bload = makeLimeButton(QStringLiteral("Load deck"), {112, 33, 81, 25}, m_panel1);
+    m_bhide = makeLimeButton(QStringLiteral("Hide"), {200, 7, 57, 25}, m_panel1);
+    m_bclear = makeLimeButton(QStringLiteral("Clear"), {200, 33, 57, 25}, m_panel1);
+    m_bmana = makeLimeButton(QStringLiteral("Mana slots"), {264, 7, 57, 25}, m_panel1);
+    m_bprint = makeLimeButton(QStringLiteral("Print deck"), {264, 33, 57, 25}, m_panel1);
+    m_bstat = makeLimeButton(QStringLiteral("Statistics"), {328, 7, 57, 25}, m_panel1);
+    m_bcolor = makeLimeButton(QStringLiteral("Color slots"), {328, 33, 57, 25}, m_panel1);
     m_cbontop = makeCheckBox(QStringLiteral("On top"), {402, 6, 57, 17}, m_panel1);
-    auto* bevel1 = new QFrame(m_panel1);
-    bevel1->setGeometry(392, 26, 73, 1);
-    bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    makeBevel(QRect(392, 26, 73, 1), m_panel1);
     m_cbmana = makeCheckBox(QStringLiteral("Mana bitms"), {392, 28, 97, 17}, m_panel1);
     m_cbmana->setChecked(true);
     m_cbscale = makeCheckBox(QString(), {392, 45, 97, 17}, m_panel1);
@@ -133,9 +118,8 @@ void Tuserf::FormCreate() {
     shared().DeckModified = false;
     m_cbscale->setText(QStringLiteral("Scale cards"));
     if (!m_folder.endsWith(u'/')) m_folder += u'/';
-    const CardTable* lv1 = m_main.cardTable();
     for (int column = 0; column < static_cast<int>(kColumnCount); ++column)
-        m_uslist->setColumnWidth(column, lv1->columnWidth(column));
+        m_uslist->setColumnWidth(column, m_forms.tessarf->columnWidth(column));
 }
 
 void Tuserf::resizeEvent(QResizeEvent* event) {
@@ -144,14 +128,9 @@ void Tuserf::resizeEvent(QResizeEvent* event) {
 }
 
 void Tuserf::FormResize() {
-    // The list follows all four edges; the panel keeps its distance from the bottom and its
-    // centre at the same fraction of the width.
-    m_uslist->resize(width() - (kDesignSize.width() - kListPlace.width()),
-                     height() - (kDesignSize.height() - kListPlace.height()));
-    const int centreTwice =
-        (2 * kPanel1Place.x() + kPanel1Place.width()) * width() / kDesignSize.width();
-    m_panel1->move((centreTwice - kPanel1Place.width()) / 2,
-                   height() - (kDesignSize.height() - kPanel1Place.y()));
+    const DeckCreatorLayout layout = deckCreatorLayout(width(), height());
+    m_uslist->setGeometry(toQRect(layout.list));
+    m_panel1->setGeometry(toQRect(layout.panel));
 }
 
 bool Tuserf::eventFilter(QObject* watched, QEvent* event) {
@@ -185,7 +164,7 @@ void Tuserf::AddCardToDeck(const CardPtr& card) {
 }
 
 void Tuserf::baddClick() {
-    AddCardToDeck(m_main.currentCard());
+    AddCardToDeck(m_forms.tessarf->currentCard());
 }
 
 void Tuserf::bremClick() {
@@ -214,12 +193,12 @@ void Tuserf::bhideClick() {
 
 void Tuserf::ShowDeckCardInList() {
     const int row = m_uslist->focusedRow();
-    const CardList& lv1 = m_main.lv1();
+    const CardList& lv1 = m_forms.tessarf->lv1();
     if (row < 0 || static_cast<std::size_t>(row) >= m_deck.count() || lv1.empty()) return;
     try {
         // By name only: the last card of that name in the shown list, else its first card.
         const std::string_view name = m_deck.cards().at(static_cast<std::size_t>(row)).name();
-        m_main.showCardAt(lastPositionNamed(lv1, name).value_or(0));
+        m_forms.tessarf->showCardAt(lastPositionNamed(lv1, name).value_or(0));
     } catch (const std::exception&) {
         // Showing a card fails silently.
     }
@@ -229,26 +208,26 @@ void Tuserf::Timer1Timer() {
     const DeckCaptionText text =
         DeckCaption(m_deck.count(), shared().DeckModified, shared().DeckName);
     setWindowTitle(toDisplay(text.caption));
-    m_main.lcards()->setText(toDisplay(text.cardsLabel));
+    m_forms.tessarf->showDeckCount(toDisplay(text.cardsLabel));
 }
 
 void Tuserf::ApplyDeckOnTop() {
     const bool onTop = m_cbontop->isChecked();
     shared().DeckOnTop = onTop;
     // A change runs the main window's handler, which sets this box again: already equal.
-    m_main.cbontop()->setChecked(onTop);
-    setTopmost(onTop);
+    m_forms.tessarf->setDeckOnTopBox(onTop);
+    setTopmost(this, onTop);
     bringToFront();
 }
 
-void Tuserf::setTopmost(bool on) {
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
-    // Changing the flag hides the window and re-creates it.
-    const bool wasVisible = isVisible();
-    const QRect place = geometry();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    setGeometry(place);
-    if (wasVisible) show();
+void Tuserf::setOnTop(bool on) {
+    m_cbontop->setChecked(on);
+    setTopmost(this, on);
+}
+
+void Tuserf::restoreOnTop() {
+    m_cbontop->setChecked(shared().DeckOnTop);
+    ApplyDeckOnTop();
 }
 
 void Tuserf::bringToFront() {
@@ -309,7 +288,7 @@ bool Tuserf::loadDeck() {
         return false;
     }
 
-    const CardList& lidef = m_main.lidef();
+    const CardList& lidef = m_forms.tessarf->lidef();
     m_model->changeCards([&] {
         m_deck.clear();
         for (const std::string& line : deckFileLines(bytes.toStdString()))
@@ -325,8 +304,8 @@ void Tuserf::openCommandLineDeck(const QString& argument) {
     // File names on Linux are exact, so the name as given is the name on disk.
     m_od1FileName = QFileInfo(argument).absoluteFilePath();
     if (!loadDeck()) return;
-    m_main.cbontop()->setChecked(true);
-    m_main.cbontopClick();
+    m_forms.tessarf->setDeckOnTopBox(true);
+    m_forms.tessarf->cbontopClick();
     show();
 }
 

@@ -17,7 +17,7 @@ class CardTable;
 class CardTableModel;
 class Dialogs;
 class TFlatButton;
-class Ttessarf;
+struct Forms;
 
 class Tuserf : public QWidget {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     using DeckFileWrite = std::function<bool(QSaveFile&, const QByteArray&)>;
 
     // Created hidden, after the main window, whose card table and icons it takes.
-    Tuserf(Ttessarf& main, Dialogs& dialogs, QString programFolder, QWidget* parent = nullptr);
+    Tuserf(const Forms& forms, Dialogs& dialogs, QString programFolder, QWidget* parent = nullptr);
 
     const CardList& deck() const { return m_deck.cards(); }
 
@@ -63,8 +63,11 @@ public:
     void openCommandLineDeck(const QString& argument);
     // The main window's close stops the caption timer.
     void stopTimer() { m_timer1.stop(); }
-    // Keeps the window above all others, or not, in its place; a hidden window stays hidden.
-    void setTopmost(bool on);
+    // The main window's On top box for the Deck Creator changed: this window's box follows and
+    // the window is kept above all others, or not, in its place; a hidden window stays hidden.
+    void setOnTop(bool on);
+    // An analysis window over this one closed: the On top box and state return to DeckOnTop.
+    void restoreOnTop();
     // Tests replace the write step to make it fail part-way.
     void setDeckFileWrite(DeckFileWrite write) { m_writeDeckFile = std::move(write); }
 
@@ -82,7 +85,7 @@ private:
     // Gives the focus mark back after the model forgot it, clamped to the last row.
     void refocus(int row);
 
-    Ttessarf& m_main;
+    const Forms& m_forms;
     Dialogs& m_dialogs;
     QString m_folder;  // the dialogs' initial folder, with its trailing separator
     QString m_sd1FileName;

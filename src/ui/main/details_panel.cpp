@@ -9,12 +9,11 @@
 #include "core/main/rarity.h"
 #include "platform/artwork.h"
 #include "platform/edition_icon_list.h"
+#include "platform/look.h"
 #include "platform/name_list_model.h"
-#include "platform/panel_colours.h"
 #include "platform/radio_group.h"
 #include "platform/text_codec.h"
 #include "ui/main/fixed_row_delegate.h"
-#include "ui/main/label_fit.h"
 
 namespace tessar {
 
@@ -54,16 +53,10 @@ constexpr std::size_t kEditionRow = 10;
 constexpr int kValueX = 80;
 constexpr int kManaSymbolSize = 12;
 
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 }  // namespace
 
 DetailsPanel::DetailsPanel(QWidget* parent) : QWidget(parent) {
-    setPanelColours(this, kColour);
+    setPanelColours(this, kBluePanelColour);
     for (std::size_t i = 0; i < m_symbolPictures.size(); ++i)
         m_symbolPictures[i] = manaSymbol(static_cast<int>(i));
     buildRows();
@@ -120,10 +113,7 @@ void DetailsPanel::buildSearch() {
 
     m_edit1 = new QLineEdit(this);
     m_edit1->setGeometry(384, 4, 121, 21);
-    QPalette editPalette = m_edit1->palette();
-    editPalette.setColor(QPalette::Text, Qt::black);
-    editPalette.setColor(QPalette::Base, Qt::white);
-    m_edit1->setPalette(editPalette);
+    setWhiteEditPalette(m_edit1);
 
     m_rg1 = new RadioGroup(
         QStringLiteral(" Search options "),

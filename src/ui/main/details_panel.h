@@ -23,8 +23,6 @@ class RadioGroup;
 class DetailsPanel : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QColor kColour{128, 128, 255};
-
     explicit DetailsPanel(QWidget* parent = nullptr);
 
     // Fills the rows from the card in their order; a missing field throws and leaves the rows

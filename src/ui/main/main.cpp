@@ -1,7 +1,6 @@
 #include "ui/main/main.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QMenu>
 
 #include "core/catalogue/catalogue_loader.h"
@@ -15,46 +14,36 @@
 #include "platform/dialogs.h"
 #include "platform/edition_icon_list.h"
 #include "platform/flat_button.h"
+#include "platform/look.h"
 #include "platform/name_list_model.h"
-#include "platform/panel_colours.h"
 #include "platform/program_font.h"
 #include "platform/radio_group.h"
 #include "platform/screen_overlay.h"
 #include "platform/text_codec.h"
 #include "platform/window_placement.h"
 #include "ui/deck/deck.h"
+#include "ui/forms.h"
 #include "ui/main/details_panel.h"
-#include "ui/main/label_fit.h"
-#include "ui/main/main_buttons.h"
 #include "ui/main/options_panel.h"
 
 namespace tessar {
 
 namespace {
 
-constexpr QColor kSidePanelColour{128, 128, 192};
 // How often at most the filter tells its progress bar, over a whole run.
 constexpr std::size_t kProgressUpdates = 256;
 
-QWidget* makePanel(QWidget* parent, const QRect& geometry) {
-    auto* panel = new QWidget(parent);
-    panel->setGeometry(geometry);
-    setPanelColours(panel, kSidePanelColour);
-    return panel;
-}
-
 void addSeparator(QWidget* panel, int y) {
-    auto* line = new QFrame(panel);
-    line->setGeometry(0, y, panel->width(), 2);
-    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    makeBevel(QRect(0, y, panel->width(), 2), panel);
 }
 
 }  // namespace
 
-Ttessarf::Ttessarf(Dialogs& dialogs, std::filesystem::path programFolder, QString executablePath,
-                   QString commandLineDeck, QWidget* parent)
+Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path programFolder,
+                   QString executablePath, QString commandLineDeck, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_forms(forms),
       m_dialogs(dialogs),
       m_folder(std::move(programFolder)),
       m_executablePath(std::move(executablePath)),
@@ -115,7 +104,7 @@ Ttessarf::Ttessarf(Dialogs& dialogs, std::filesystem::path programFolder, QStrin
 Ttessarf::~Ttessarf() = default;
 
 void Ttessarf::buildDeckPanel() {
-    m_panel3 = makePanel(this, QRect(8, 248, 81, 137));
+    m_panel3 = makePanel(QRect(8, 248, 81, 137), kPanelColour, this);
     auto* title = new QLabel(QStringLiteral("Deck Creator"), m_panel3);
     title->move(8, 8);
     fitLabelToText(title);
@@ -127,21 +116,15 @@ void Ttessarf::buildDeckPanel() {
     m_cbontop = new QCheckBox(QStringLiteral("On top"), m_panel3);
     m_cbontop->move(8, 56);
     m_cbontop->adjustSize();
-    m_bshow = makeMainButton(QStringLiteral("Show"), m_panel3);
-    m_bshow->setGeometry(8, 78, 65, 25);
-    m_badd = makeMainButton(QStringLiteral("Add card"), m_panel3);
-    m_badd->setGeometry(8, 104, 65, 25);
+    m_bshow = makeSilverButton(QStringLiteral("Show"), QRect(8, 78, 65, 25), m_panel3);
+    m_badd = makeSilverButton(QStringLiteral("Add card"), QRect(8, 104, 65, 25), m_panel3);
     connect(m_cbontop, &QCheckBox::toggled, this, &Ttessarf::cbontopClick);
     connect(m_bshow, &QAbstractButton::clicked, this, &Ttessarf::bshowClick);
     connect(m_badd, &QAbstractButton::clicked, this, &Ttessarf::baddClick);
 }
 
 void Ttessarf::buildProgramPanel() {
-    m_panel4 = makePanel(this, QRect(8, 392, 81, 145));
-}
-
-void Ttessarf::setDeckCreator(Tuserf* userf) {
-    m_userf = userf;
+    m_panel4 = makePanel(QRect(8, 392, 81, 145), kPanelColour, this);
 }
 
 void Ttessarf::reportError(const QString& text) {
@@ -187,8 +170,7 @@ void Ttessarf::showEvent(QShowEvent* event) {
 
 void Ttessarf::FormShow() {
     // The lettering glow is set up here, before the command-line deck.
-    if (!m_commandLineDeck.isEmpty() && m_userf != nullptr)
-        m_userf->openCommandLineDeck(m_commandLineDeck);
+    if (!m_commandLineDeck.isEmpty()) m_forms.userf->openCommandLineDeck(m_commandLineDeck);
 }
 
 void Ttessarf::Timer3Timer() {
@@ -207,7 +189,7 @@ void Ttessarf::closeEvent(QCloseEvent* event) {
     ScreenOverlay overlay;
     overlay.showClosing(x());
     m_timer3.stop();
-    if (m_userf != nullptr) m_userf->stopTimer();
+    m_forms.userf->stopTimer();
     m_details->removeManaSymbols();
     overlay.clearTexts();
     event->accept();
@@ -228,6 +210,18 @@ void Ttessarf::showCardAt(std::size_t row) {
 void Ttessarf::bringToFront() {
     raise();
     activateWindow();
+}
+
+int Ttessarf::columnWidth(int column) const {
+    return m_table->columnWidth(column);
+}
+
+void Ttessarf::showDeckCount(const QString& text) {
+    m_lcards->setText(text);
+}
+
+void Ttessarf::setDeckOnTopBox(bool on) {
+    m_cbontop->setChecked(on);
 }
 
 void Ttessarf::lv1Click() {
@@ -289,22 +283,19 @@ void Ttessarf::bapplyClick() {
     const CardList& source = wholeCatalogue ? m_lidef : m_lv1;
     progress->setValue(0);
     if (!source.empty()) progress->setMaximum(static_cast<int>(source.count() - 1));
-    m_litemp.clear();
     // One step per card, but the bar is only told when it could show the difference: each
     // update formats its text, which would cost more than the filter itself.
     int done = 0;
     const int stride = std::max(1, static_cast<int>(source.count() / kProgressUpdates));
-    try {
-        m_litemp = filterCards(source, query, [&] {
-            if (++done % stride == 0) progress->setValue(done);
-        });
-    } catch (const FilterError& e) {
-        if (wholeCatalogue) replaceShownCards(m_lidef);
+    const FilterRun run = applyFilter(m_lv1, m_lidef, wholeCatalogue, query, [&] {
+        if (++done % stride == 0) progress->setValue(done);
+    });
+    if (run.shown) replaceShownCards(*run.shown);
+    if (!run.error.empty()) {
         progress->setValue(done);
-        reportError(toDisplay(e.what()));
+        reportError(toDisplay(run.error));
         return;
     }
-    replaceShownCards(m_litemp);
     if (!m_lv1.empty()) showCardAt(0);
     progress->setValue(0);
 }
@@ -314,13 +305,12 @@ void Ttessarf::bdefClick() {
 }
 
 void Ttessarf::bshowClick() {
-    if (m_userf == nullptr) return;
-    m_userf->show();
+    m_forms.userf->show();
 }
 
 void Ttessarf::baddClick() {
     const CardPtr card = currentCard();
-    if (card && m_userf != nullptr) m_userf->AddCardToDeck(card);
+    if (card) m_forms.userf->AddCardToDeck(card);
 }
 
 void Ttessarf::AddCardtoDeckCreator1Click() {
@@ -328,10 +318,7 @@ void Ttessarf::AddCardtoDeckCreator1Click() {
 }
 
 void Ttessarf::cbontopClick() {
-    if (m_userf == nullptr) return;
-    const bool onTop = m_cbontop->isChecked();
-    m_userf->cbontop()->setChecked(onTop);
-    m_userf->setTopmost(onTop);
+    m_forms.userf->setOnTop(m_cbontop->isChecked());
     bringToFront();
 }
 

@@ -23,19 +23,16 @@ class EditionIconList;
 class OptionsPanel;
 class ScreenOverlay;
 class TFlatButton;
-class Tuserf;
+struct Forms;
 
 class Ttessarf : public QWidget {
     Q_OBJECT
 public:
     // Creating the window registers the deck file type and loads the catalogue from the
     // program folder. `commandLineDeck` is the first program argument, or empty.
-    Ttessarf(Dialogs& dialogs, std::filesystem::path programFolder, QString executablePath,
-             QString commandLineDeck = {}, QWidget* parent = nullptr);
+    Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path programFolder,
+             QString executablePath, QString commandLineDeck = {}, QWidget* parent = nullptr);
     ~Ttessarf() override;
-
-    // The Deck Creator, created after this window.
-    void setDeckCreator(Tuserf* userf);
 
     const CardList& lv1() const { return m_lv1; }
     const CardList& lidef() const { return m_lidef; }
@@ -49,8 +46,13 @@ public:
     // Focuses, selects and scrolls to a row, then shows it in the details panel.
     void showCardAt(std::size_t row);
     void bringToFront();
+    // The card table's column width, which the Deck Creator's list copies.
+    int columnWidth(int column) const;
 
-    // The Deck Creator panel.
+    // The Deck Creator panel: the deck's card count and the On top box for the Deck Creator,
+    // set by the Deck Creator.
+    void showDeckCount(const QString& text);
+    void setDeckOnTopBox(bool on);
     QCheckBox* cbontop() const { return m_cbontop; }
     QLabel* lcards() const { return m_lcards; }
     QMenu* pm1() const { return m_pm1; }
@@ -84,16 +86,15 @@ private:
     void replaceShownCards(const CardList& cards);
     void reportError(const QString& text);
 
+    const Forms& m_forms;
     Dialogs& m_dialogs;
     std::filesystem::path m_folder;
     QString m_executablePath;
     QString m_commandLineDeck;
     bool m_shown = false;
-    Tuserf* m_userf = nullptr;
 
     CardList m_lv1;
     CardList m_lidef;
-    CardList m_litemp;
     std::unique_ptr<EditionIconList> m_iml1;
 
     CardTable* m_table = nullptr;

@@ -8,10 +8,8 @@
 
 #include "platform/active_label.h"
 #include "platform/flat_button.h"
-#include "platform/panel_colours.h"
+#include "platform/look.h"
 #include "platform/radio_group.h"
-#include "ui/main/label_fit.h"
-#include "ui/main/main_buttons.h"
 
 namespace tessar {
 
@@ -25,13 +23,13 @@ const QRect kTitleFrame(7, 1, 300, 18);
 
 OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {
     setGeometry(kX, OptionsSlide::kShutY, 313, 161);
-    setPanelColours(this, kColour);
+    setPanelColours(this, kPanelColour);
 
     m_lopt = new Active_Label(this);
     m_lopt->setText(QStringLiteral("Additional options"));
     m_lopt->setGeometry(8, 2, 299, 17);
     m_lopt->setAlignment(Qt::AlignCenter);
-    setTitleColour(Qt::white);
+    setTextColour(m_lopt, Qt::white);
     connect(m_lopt, &Active_Label::clicked, this, &OptionsPanel::loptClick);
     connect(m_lopt, &Active_Label::OnMouseEnter, this, &OptionsPanel::loptMouseEnter);
     connect(m_lopt, &Active_Label::OnMouseLeave, this, &OptionsPanel::loptMouseLeave);
@@ -85,16 +83,11 @@ void OptionsPanel::buildFilter() {
     m_edit2 = new QLineEdit(group);
     m_edit2->setGeometry(168, 64, 105, 14);
     m_edit2->setFrame(false);
-    QPalette editPalette = m_edit2->palette();
-    editPalette.setColor(QPalette::Text, Qt::black);
-    editPalette.setColor(QPalette::Base, Qt::white);
-    m_edit2->setPalette(editPalette);
+    setWhiteEditPalette(m_edit2);
     m_edit2->installEventFilter(this);
 
-    m_bdef = makeMainButton(QStringLiteral("Default"), group);
-    m_bdef->setGeometry(167, 86, 50, 23);
-    m_bapply = makeMainButton(QStringLiteral("Apply"), group);
-    m_bapply->setGeometry(224, 86, 50, 23);
+    m_bdef = makeSilverButton(QStringLiteral("Default"), QRect(167, 86, 50, 23), group);
+    m_bapply = makeSilverButton(QStringLiteral("Apply"), QRect(224, 86, 50, 23), group);
 
     m_pgb1 = new QProgressBar(group);
     m_pgb1->setGeometry(168, 112, 105, 9);
@@ -109,12 +102,6 @@ bool OptionsPanel::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) emit Edit2EnterReleased();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void OptionsPanel::setTitleColour(const QColor& colour) {
-    QPalette palette = m_lopt->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    m_lopt->setPalette(palette);
 }
 
 void OptionsPanel::loptClick() {
@@ -137,12 +124,12 @@ void OptionsPanel::loptMouseEnter() {
     // The black frame covers the focus rectangle's dots.
     m_hoverFrame = true;
     m_focusRect = false;
-    setTitleColour(palette().color(QPalette::Highlight));
+    setTextColour(m_lopt, palette().color(QPalette::Highlight));
     update();
 }
 
 void OptionsPanel::loptMouseLeave() {
-    setTitleColour(Qt::white);
+    setTextColour(m_lopt, Qt::white);
     m_focusRect = !m_focusRect;
     update();
 }

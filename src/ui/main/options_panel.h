@@ -18,7 +18,6 @@ class TFlatButton;
 class OptionsPanel : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QColor kColour{128, 128, 192};
     static constexpr int kX = 183;
 
     explicit OptionsPanel(QWidget* parent = nullptr);
@@ -56,7 +55,6 @@ protected:
 
 private:
     void buildFilter();
-    void setTitleColour(const QColor& colour);
 
     OptionsSlide m_slide;
     QTimer m_timer4;

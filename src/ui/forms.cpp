@@ -1,0 +1,32 @@
+#include "ui/forms.h"
+
+#include <QFile>
+#include <QWidget>
+
+#include "ui/deck/deck.h"
+#include "ui/main/main.h"
+
+namespace tessar {
+
+template <typename Window>
+Window* ProgramForms::own(std::unique_ptr<Window> window) {
+    Window* created = window.get();
+    m_windows.push_back(std::move(window));
+    return created;
+}
+
+ProgramForms::ProgramForms(const FormsSetup& setup) {
+    // Each window gets the registry as it is filled: the ones created before it are there.
+    m_forms.tessarf = own(std::make_unique<Ttessarf>(m_forms, setup.dialogs, setup.programFolder,
+                                                     setup.executablePath, setup.commandLineDeck));
+    const QString folder =
+        QFile::decodeName(QByteArray::fromStdString(setup.programFolder.string()));
+    m_forms.userf = own(std::make_unique<Tuserf>(m_forms, setup.dialogs, folder));
+}
+
+ProgramForms::~ProgramForms() {
+    // Later windows may use earlier ones to the last, never the reverse.
+    while (!m_windows.empty()) m_windows.pop_back();
+}
+
+}  // namespace tessar

@@ -1,0 +1,55 @@
+#pragma once
+// The program's windows: one registry of them, handed to every window so that each reaches the
+// others through their named operations, and the one place that creates them.
+
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace tessar {
+
+class Dialogs;
+class Ttessarf;
+class Tuserf;
+
+// The windows in their creation order; each is created once and lives until the program ends.
+struct Forms {
+    Ttessarf* tessarf = nullptr;
+    Tuserf* userf = nullptr;
+    // Next, in this order: Tmanaf, Tprintf, Tstatsf, Tcolorform, Taboutf.
+};
+
+struct FormsSetup {
+    Dialogs& dialogs;
+    std::filesystem::path programFolder;
+    QString executablePath;
+    // The first program argument, or empty.
+    QString commandLineDeck;
+};
+
+// Owns the windows: creates them in their order, the main window first (it loads the
+// catalogue), and deletes them in the reverse order.
+class ProgramForms {
+public:
+    explicit ProgramForms(const FormsSetup& setup);
+    ~ProgramForms();
+    ProgramForms(const ProgramForms&) = delete;
+    ProgramForms& operator=(const ProgramForms&) = delete;
+
+    const Forms& forms() const { return m_forms; }
+    Ttessarf& tessarf() const { return *m_forms.tessarf; }
+    Tuserf& userf() const { return *m_forms.userf; }
+
+private:
+    // Takes the new window into the list of owned windows.
+    template <typename Window>
+    Window* own(std::unique_ptr<Window> window);
+
+    Forms m_forms;
+    std::vector<std::unique_ptr<QWidget>> m_windows;
+};
+
+}  // namespace tessar
