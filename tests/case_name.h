@@ -8,10 +8,14 @@
 namespace tessar::test {
 
 template <typename Case>
-concept LabelledCase = requires(const Case& c) { std::string_view(c.label); };
+concept LabelledCase = requires(const Case& c) {
+    std::string_view(c.label);
+};
 
 template <typename Case>
-concept NamedCase = requires(const Case& c) { std::string_view(c.name); };
+concept NamedCase = requires(const Case& c) {
+    std::string_view(c.name);
+};
 
 template <LabelledCase Case>
 void PrintTo(const Case& c, std::ostream* os) {
@@ -20,8 +24,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 // A case with both calls itself by its label; its `name` is then data.
 template <NamedCase Case>
-    requires(!LabelledCase<Case>)
-void PrintTo(const Case& c, std::ostream* os) {
+requires(!LabelledCase<Case>) void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
