@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "core/catalogue/catalogue_folder.h"
 #include "temp_folder.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 struct FolderCase {
     const char* label;

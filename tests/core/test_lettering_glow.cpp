@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "core/main/lettering_glow.h"
 #include "pixel_art.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 // The colours of the first `ticks` ticks of a fresh glow; index 0 is tick 1.
 std::vector<std::optional<GlowColour>> run(int ticks) {

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "core/about/outline.h"
 #include "pixel_art.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 struct OutlineCase {
     const char* label;
