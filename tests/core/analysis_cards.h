@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "core/analysis/analysis_pass.h"
 
 namespace tessar {
+
+using test::PrintTo;
 
 struct TestCard {
     std::string name;

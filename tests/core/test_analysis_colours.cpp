@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "analysis_cards.h"
+#include "case_name.h"
 #include "core/analysis/colour_slots.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 class SortByColour : public testing::TestWithParam<PassCase> {};
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "analysis_cards.h"
+#include "case_name.h"
 #include "core/analysis/mana_slots.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 struct SlotCase {
     const char* label;

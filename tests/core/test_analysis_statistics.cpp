@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "analysis_cards.h"
+#include "case_name.h"
 #include "core/analysis/statistics.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 class CountStatistics : public testing::TestWithParam<PassCase> {};
 
