@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth shared-mime-info desktop-file-utils xdg-utils appstream fonts-liberation
+    cups-daemon cups-client poppler-utils
 )
 [ "${1:-}" = fuzz ] && packages+=(clang)
 missing=()

@@ -8,8 +8,6 @@
 #include "core/analysis/mana_slots.h"
 #include "core/analysis/statistics.h"
 #include "core/catalogue/card_dump.h"
-#include "core/deck/deck_file.h"
-#include "platform/deck_collation.h"
 
 namespace tessar {
 
@@ -36,25 +34,9 @@ bool writePass(std::string_view window, const AnalysisPass& pass, std::ostream& 
 
 int runAnalyse(const std::filesystem::path& deckFile, const std::filesystem::path& folder,
                std::ostream& out, std::ostream& err) {
-    if (!folderExists(folder, err)) return kExitLoadError;
-    CardList lidef;
-    if (const auto error = load(folder, lidef)) {
-        err << "tessar-cli: " << *error << '\n';
-        return kExitLoadError;
-    }
-    std::string bytes;
-    try {
-        bytes = readWholeFile(deckFile);
-    } catch (const LoadError& e) {
-        err << "tessar-cli: " << e.what() << '\n';
-        return kExitLoadError;
-    }
-
-    // Lines that name no catalogue card are skipped, as the Deck Creator's load does.
-    DeckList deck(deckNameLess());
-    for (const std::string& line : deckFileLines(bytes))
-        if (CardPtr card = FindCatalogueCard(line, lidef)) deck.add(std::move(card));
-    const CardList& cards = deck.cards();
+    const std::optional<CardList> deck = loadDeck(deckFile, folder, err);
+    if (!deck) return kExitLoadError;
+    const CardList& cards = *deck;
 
     NameList names;
     for (std::size_t i = 0; i < cards.count(); ++i) names.push_back(cards.at(i).name());

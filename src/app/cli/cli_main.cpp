@@ -11,6 +11,7 @@
 
 #include "app/cli/analyse.h"
 #include "app/cli/commands.h"
+#include "app/cli/sheets.h"
 #include "core/catalogue/catalogue_folder.h"
 #include "core/version.h"
 
@@ -21,6 +22,7 @@ constexpr std::string_view kSynopsis =
     "       tessar-cli check [FOLDER]\n"
     "       tessar-cli analyse DECK [FOLDER]\n"
     "       tessar-cli generate FOLDER CARDS EDITIONS [SEED]\n"
+    "       tessar-cli sheets DECK OUT.pdf [FOLDER] [--scale] [--no-mana-symbols]\n"
     "       tessar-cli --help | --version\n";
 
 constexpr std::string_view kUsage =
@@ -42,6 +44,10 @@ constexpr std::string_view kUsage =
     "      Writes a synthetic corpus of CARDS well-formed records over EDITIONS files\n"
     "      \"Generated 001.tsp\", ... into FOLDER; the same SEED (default 1) gives the\n"
     "      same files.\n"
+    "  tessar-cli sheets DECK OUT.pdf [FOLDER] [--scale] [--no-mana-symbols]\n"
+    "      Loads FOLDER and the deck file DECK and writes the deck's printed sheets to\n"
+    "      OUT.pdf, one landscape page per sheet: 15 cards on 9.4 x 7.81 inches, or with\n"
+    "      --scale 8 cards 1.3 times larger; --no-mana-symbols writes costs as text.\n"
     "  tessar-cli --help | --version\n"
     "\n"
     "FOLDER defaults to the reader's catalogue folder: the folder this program lies in\n"
@@ -51,7 +57,8 @@ constexpr std::string_view kUsage =
     "so the icon numbers match the reader's unless a bitmap is damaged.\n"
     "\n"
     "Exit status: 0 all well, 1 malformed cards (check), a stopped list (analyse) or\n"
-    "bad arguments, 2 a file that could not be read or written (after the cards read up to it).\n";
+    "bad arguments, 2 a file that could not be read or written (after the cards read up to it).\n"
+    "sheets: 1 also for a card too short to print; no PDF is left behind then.\n";
 
 int usageError(std::string_view message) {
     std::cerr << "tessar-cli: " << message << "\n" << kSynopsis;
@@ -118,6 +125,9 @@ int main(int argc, char** argv) {
         return tessar::runGenerate(std::filesystem::path(args[1]), *cards, *editions, *seed,
                                    std::cout, std::cerr);
     }
+
+    if (command == "sheets")
+        return tessar::runSheets({args.begin() + 1, args.end()}, std::cout, std::cerr);
 
     return usageError("unknown command \"" + std::string(command) + "\"");
 }

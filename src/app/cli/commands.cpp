@@ -10,6 +10,9 @@
 #include "core/catalogue/catalogue_loader.h"
 #include "core/catalogue/check_report.h"
 #include "core/catalogue/corpus_generator.h"
+#include "core/deck/deck_file.h"
+#include "core/deck/deck_list.h"
+#include "platform/deck_collation.h"
 
 namespace tessar {
 
@@ -30,6 +33,27 @@ std::optional<std::string> load(const std::filesystem::path& folder, CardList& l
     } catch (const LoadError& e) {
         return e.what();
     }
+}
+
+std::optional<CardList> loadDeck(const std::filesystem::path& deckFile,
+                                 const std::filesystem::path& folder, std::ostream& err) {
+    if (!folderExists(folder, err)) return std::nullopt;
+    CardList lidef;
+    if (const auto error = load(folder, lidef)) {
+        err << "tessar-cli: " << *error << '\n';
+        return std::nullopt;
+    }
+    std::string bytes;
+    try {
+        bytes = readWholeFile(deckFile);
+    } catch (const LoadError& e) {
+        err << "tessar-cli: " << e.what() << '\n';
+        return std::nullopt;
+    }
+    DeckList deck(deckNameLess());
+    for (const std::string& line : deckFileLines(bytes))
+        if (CardPtr card = FindCatalogueCard(line, lidef)) deck.add(std::move(card));
+    return deck.cards();
 }
 
 namespace {

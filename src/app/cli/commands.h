@@ -24,6 +24,12 @@ bool folderExists(const std::filesystem::path& folder, std::ostream& err);
 std::optional<std::string> load(const std::filesystem::path& folder, CardList& lv1,
                                 const LoadCallbacks& callbacks = {});
 
+// The catalogue of `folder` and the deck file read against it as the Deck Creator loads it:
+// lines that name no catalogue card are skipped, and the deck is kept in name order. Nothing,
+// with a message on `err`, when the folder or a file cannot be read.
+std::optional<CardList> loadDeck(const std::filesystem::path& deckFile,
+                                 const std::filesystem::path& folder, std::ostream& err);
+
 // Every card as loaded, one line each (see card_dump.h).
 int runDump(const std::filesystem::path& folder, std::ostream& out, std::ostream& err);
 

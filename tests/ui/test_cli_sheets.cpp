@@ -1,0 +1,91 @@
+// tessar-cli sheets: the PDF's pages and the faces on them, and a short card that leaves no file.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "pdf_pages.h"
+
+namespace tessar {
+namespace {
+
+struct CliRun {
+    int status = -1;
+    QString err;
+};
+
+CliRun sheets(const QStringList& args) {
+    QProcess cli;
+    cli.start(QStringLiteral(TESSAR_CLI), QStringList{QStringLiteral("sheets")} + args);
+    CliRun run;
+    if (!cli.waitForFinished(30000)) return run;
+    run.status = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+    run.err = QString::fromUtf8(cli.readAllStandardError());
+    return run;
+}
+
+const QString kDeck = QStringLiteral(TESSAR_TEST_DATA "/northlands16.tsd");
+const QString kSamples = QStringLiteral(TESSAR_SAMPLES);
+
+TEST(CliSheets, SixteenCardsMakeTwoSheetsWithTheFacesAtTheirSlots) {
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("deck.pdf"));
+    ASSERT_EQ(sheets({kDeck, pdf, kSamples}).status, 0);
+    ASSERT_EQ(pdfPageCount(pdf), 2);
+
+    // 9.4 inches rendered at 100 dpi: one pixel of the page picture to one of the image.
+    const PageLayout layout = PageLayoutFor(false);
+    const QImage first = rasterisePage(pdf, 1, 100);
+    ASSERT_NEAR(first.width(), 940, 1);
+    ASSERT_NEAR(first.height(), 781, 1);
+    for (std::size_t slot = 0; slot < layout.perPage; ++slot)
+        EXPECT_TRUE(faceAt(first, SlotOrigin(layout, slot))) << "slot " << slot;
+    const QImage second = rasterisePage(pdf, 2, 100);
+    EXPECT_TRUE(faceAt(second, SlotOrigin(layout, 0)));
+    for (std::size_t slot = 1; slot < layout.perPage; ++slot)
+        EXPECT_TRUE(blankAt(second, SlotOrigin(layout, slot))) << "slot " << slot;
+}
+
+TEST(CliSheets, ScaledSheetsAreOnePointThreeTimesLarger) {
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("deck.pdf"));
+    ASSERT_EQ(sheets({QStringLiteral("--scale"), kDeck, pdf, kSamples}).status, 0);
+    ASSERT_EQ(pdfPageCount(pdf), 2);
+    // 5881 x 4087 dots at 600 dpi: six dots a pixel, 1.3 times; 1.3 pixels a pixel at 100 dpi.
+    const QImage page = rasterisePage(pdf, 1, 100);
+    ASSERT_NEAR(page.width(), 980, 1);
+    ASSERT_NEAR(page.height(), 681, 1);
+    const PageLayout layout = PageLayoutFor(true);
+    for (std::size_t slot = 0; slot < layout.perPage; ++slot)
+        EXPECT_TRUE(faceAt(page, SlotOrigin(layout, slot), 1.3)) << "slot " << slot;
+}
+
+TEST(CliSheets, ShortCardStopsAndLeavesNoFile) {
+    const QTemporaryDir dir;
+    const QString deck = dir.filePath(QStringLiteral("short.tsd"));
+    QFile file(deck);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Frost Herald\r\nGlacier Titan\r\n");
+    file.close();
+    const QString pdf = dir.filePath(QStringLiteral("deck.pdf"));
+    const CliRun run = sheets({deck, pdf, QStringLiteral(TESSAR_TEST_DATA)});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("List index out of bounds (7)")))
+        << run.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("short.tsd")});
+}
+
+TEST(CliSheets, BadArgumentsAndMissingDeck) {
+    EXPECT_EQ(sheets({kDeck}).status, 1);
+    EXPECT_EQ(sheets({QStringLiteral("--bogus"), kDeck, QStringLiteral("x.pdf")}).status, 1);
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("deck.pdf"));
+    EXPECT_EQ(sheets({dir.filePath(QStringLiteral("none.tsd")), pdf, kSamples}).status, 2);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+}  // namespace
+}  // namespace tessar
