@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "core/print/card_face.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 // Field 0 Card Color, 1 Mana Cost, 2 Type & Class, 3 Pow/Tou, 4 Card Text, 7 Rarity.
 Card cardWith(std::vector<std::string> fields) {

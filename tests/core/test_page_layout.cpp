@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "case_name.h"
 #include "core/print/page_layout.h"
 
 namespace tessar {
 namespace {
+
+using test::PrintTo;
 
 TEST(PageLayout, SizesOfBothLayouts) {
     const PageLayout plain = PageLayoutFor(false);
