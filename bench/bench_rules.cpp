@@ -69,7 +69,7 @@ void scanNames(benchmark::State& state) {
     const CardList& list = catalogue();
     for (auto _ : state) {
         std::size_t withA = 0;
-        for (const CardPtr& card : list) {
+        for (const Card* card : list) {
             const std::string_view name = card->name();
             withA += std::memchr(name.data(), 'a', name.size()) != nullptr;
         }
@@ -92,7 +92,7 @@ void scanColours(benchmark::State& state) {
     const CardList& list = catalogue();
     for (auto _ : state) {
         std::size_t sum = 0;
-        for (const CardPtr& card : list) {
+        for (const Card* card : list) {
             const std::string_view colour = card->field(0);
             sum += colour.size() + (colour.starts_with("Bl") ? 1 : 0);
         }

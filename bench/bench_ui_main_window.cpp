@@ -41,7 +41,7 @@ Fixture& fixture() {
 
 std::size_t scanFor(const CardList& list, char letter, bool inName) {
     std::size_t hits = 0;
-    for (const CardPtr& card : list) {
+    for (const Card* card : list) {
         const std::string_view text = inName ? card->name() : card->fieldOrEmpty(0);
         hits += std::memchr(text.data(), letter, text.size()) != nullptr;
     }

@@ -39,7 +39,7 @@ CardList catalogue() {
 
 std::vector<std::string> names(const CardList& list) {
     std::vector<std::string> out;
-    for (const CardPtr& c : list) out.emplace_back(c->name());
+    for (const Card* c : list) out.emplace_back(c->name());
     return out;
 }
 

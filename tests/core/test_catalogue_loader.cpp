@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -181,6 +182,52 @@ TEST(LoadCatalogue, UnreadableSpoilerFileEndsLoadingNamingTheFile) {
                 ElementsAre("Stone Warden / A / -1", "Quick Spark / A / -1"));
 }
 
+// A spoiler file turned into something that cannot be loaded just before its turn.
+struct HostileFileCase {
+    const char* label;
+    void (*make)(const std::filesystem::path& file);
+    const char* reason;
+};
+
+class LoadHostileFile : public testing::TestWithParam<HostileFileCase> {};
+
+TEST_P(LoadHostileFile, EndsLoadingNamingTheFileAndKeepsTheCardsBefore) {
+    const auto& c = GetParam();
+    TempFolder folder;
+    folder.copyFixture("two_cards.tsp", "A.tsp");
+    folder.copyFixture("two_cards.tsp", "B.tsp");
+    folder.copyFixture("two_cards.tsp", "C.tsp");
+
+    Loaded result;
+    load(folder.path(), result, [&](const std::string& name) {
+        if (name == "B.tsp") c.make(folder.path() / name);
+    });
+    EXPECT_THAT(result.error, HasSubstr("\"B.tsp\""));
+    EXPECT_THAT(result.error, HasSubstr(c.reason));
+    EXPECT_THAT(result.started, ElementsAre("A.tsp", "B.tsp"));
+    EXPECT_THAT(summary(result.lidef),
+                ElementsAre("Stone Warden / A / -1", "Quick Spark / A / -1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadHostileFile,
+    testing::Values(
+        // Opening a FIFO for reading would wait for a writer that never comes.
+        HostileFileCase{"SwappedForFifo",
+                        [](const std::filesystem::path& file) {
+                            std::filesystem::remove(file);
+                            if (::mkfifo(file.c_str(), 0600) != 0)
+                                throw std::runtime_error("mkfifo");
+                        },
+                        "Not a regular file"},
+        // A sparse file of 100 GB takes no room on the disk but could never be held in memory.
+        HostileFileCase{"HundredGigabytesSparse",
+                        [](const std::filesystem::path& file) {
+                            std::filesystem::resize_file(file, std::uintmax_t{100} << 30);
+                        },
+                        "File too large"}),
+    [](const auto& p) { return std::string(p.param.label); });
+
 TEST(LoadCatalogue, FileEndingInsideRecordKeepsTheUnfinishedCard) {
     TempFolder folder;
     folder.copyFixture("ends_inside_record.tsp", "A.tsp");
@@ -203,7 +250,7 @@ TEST(LoadCatalogue, FileEndingInsideRecordKeepsTheUnfinishedCard) {
 
 const Card* findCard(const CardList& cards, std::string_view name, std::string_view edition) {
     for (const auto& card : cards)
-        if (card->name() == name && card->fieldOrEmpty(9) == edition) return card.get();
+        if (card->name() == name && card->fieldOrEmpty(9) == edition) return card;
     return nullptr;
 }
 

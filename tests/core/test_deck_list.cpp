@@ -19,7 +19,7 @@ bool foldedLess(std::string_view a, std::string_view b) {
 
 std::vector<std::string> names(const DeckList& deck) {
     std::vector<std::string> out;
-    for (const CardPtr& c : deck.cards()) out.emplace_back(c->name());
+    for (const Card* c : deck.cards()) out.emplace_back(c->name());
     return out;
 }
 

@@ -74,7 +74,7 @@ protected:
 
     std::vector<std::string> deckNames() const {
         std::vector<std::string> names;
-        for (const CardPtr& card : m_userf->deck()) names.emplace_back(card->name());
+        for (const Card* card : m_userf->deck()) names.emplace_back(card->name());
         return names;
     }
 

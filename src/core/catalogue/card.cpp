@@ -1,5 +1,6 @@
 #include "core/catalogue/card.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tessar {
@@ -8,87 +9,122 @@ ListIndexError::ListIndexError(std::size_t index)
     : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")"),
       m_index(index) {}
 
-template <typename Fields>
-void Card::assignParts(std::string_view name, const Fields& fields) {
-    m_parts = static_cast<std::uint32_t>(fields.size() + 1);
-    std::size_t total = name.size();
-    for (const auto& f : fields) total += f.size();
-    const std::size_t header = m_parts * sizeof(std::uint32_t);
-    m_data.resize(header + total);
-    // Written in place: the ends first, then the texts back to back.
-    char* ends = m_data.data();
-    char* text = ends + header;
-    std::uint32_t end = 0;
-    const auto put = [&](std::string_view part) {
-        end += static_cast<std::uint32_t>(part.size());
-        std::memcpy(ends, &end, sizeof end);
-        ends += sizeof end;
-        if (!part.empty()) std::memcpy(text, part.data(), part.size());
-        text += part.size();
-    };
-    put(name);
-    for (const auto& f : fields) put(f);
+namespace {
+
+std::shared_ptr<const CardStore> keeperOf(const Card* card, const CardStore* store) {
+    return card != nullptr && store != nullptr ? store->shared_from_this() : nullptr;
 }
+
+// A store holding the one card.
+std::shared_ptr<CardStore> storeOf(std::string_view name, const std::vector<std::string>& fields,
+                                   int editionIcon) {
+    std::string texts;
+    std::vector<std::uint32_t> ends;
+    for (const std::string& field : fields) {
+        texts += field;
+        ends.push_back(static_cast<std::uint32_t>(texts.size()));
+    }
+    auto store = std::make_shared<CardStore>(editionIcon);
+    store->add(name, texts, ends);
+    store->finish();
+    return store;
+}
+
+}  // namespace
 
 Card::Card(std::string_view name, const std::vector<std::string>& fields, int editionIcon)
-    : m_editionIcon(editionIcon) {
-    assignParts(name, fields);
-}
+    : Card(storeOf(name, fields, editionIcon)->card(0)) {}
 
-Card Card::fromFields(std::string_view name, std::span<const std::string_view> fields,
-                      int editionIcon) {
-    Card card;
-    card.m_editionIcon = editionIcon;
-    card.assignParts(name, fields);
-    return card;
-}
+Card::Card(const Card& other)
+    : m_name(other.m_name),
+      m_text(other.m_text),
+      m_ends(other.m_ends),
+      m_nameSize(other.m_nameSize),
+      m_fieldCount(other.m_fieldCount),
+      m_store(other.m_store),
+      m_keep(other.m_keep ? other.m_keep : keeperOf(&other, other.m_store)) {}
 
-std::uint32_t Card::endOf(std::size_t part) const {
-    std::uint32_t end;
-    std::memcpy(&end, m_data.data() + part * sizeof end, sizeof end);
-    return end;
-}
-
-std::string_view Card::part(std::size_t i) const {
-    const std::uint32_t begin = i == 0 ? 0 : endOf(i - 1);
-    return std::string_view(m_data).substr(m_parts * sizeof(std::uint32_t) + begin,
-                                           endOf(i) - begin);
-}
-
-std::string_view Card::name() const {
-    return m_parts == 0 ? std::string_view() : part(0);
-}
-
-std::string_view Card::field(std::size_t index) const {
-    if (index >= fieldCount()) throw ListIndexError(index);
-    return part(index + 1);
-}
-
-std::string_view Card::fieldOrEmpty(std::size_t index) const {
-    return index < fieldCount() ? part(index + 1) : std::string_view();
+Card& Card::operator=(const Card& other) {
+    if (this != &other) *this = Card(other);
+    return *this;
 }
 
 bool Card::operator==(const Card& other) const {
-    return m_parts == other.m_parts && m_data == other.m_data &&
-           m_editionIcon == other.m_editionIcon;
+    if (name() != other.name() || fieldCount() != other.fieldCount() ||
+        editionIcon() != other.editionIcon())
+        return false;
+    for (std::size_t i = 0; i < fieldCount(); ++i)
+        if (part(i) != other.part(i)) return false;
+    return true;
 }
+
+CardStore::CardStore(int editionIcon, std::size_t textBytesHint) : m_editionIcon(editionIcon) {
+    m_texts.reserve(textBytesHint);
+}
+
+void CardStore::add(std::string_view name, std::string_view texts,
+                    std::span<const std::uint32_t> ends) {
+    m_slots.push_back({m_names.size(), static_cast<std::uint32_t>(name.size()), m_texts.size(),
+                       m_ends.size(), static_cast<std::uint32_t>(ends.size())});
+    m_names.append(name);
+    m_texts.append(texts);
+    m_ends.insert(m_ends.end(), ends.begin(), ends.end());
+}
+
+void CardStore::finish() {
+    // The part of the texts' room that went unused is never touched, so it takes no memory.
+    m_cards.reserve(m_slots.size());
+    for (const Slot& slot : m_slots) {
+        Card& card = m_cards.emplace_back();
+        card.m_name = m_names.data() + slot.name;
+        card.m_nameSize = slot.nameSize;
+        card.m_text = m_texts.data() + slot.text;
+        card.m_ends = m_ends.data() + slot.ends;
+        card.m_fieldCount = slot.fieldCount;
+        card.m_store = this;
+    }
+    m_slots.clear();
+    m_slots.shrink_to_fit();
+}
+
+const Card& CardStore::own(const Card& card) const {
+    // The store's cards lie in the order of their names in the one name buffer; two cards with
+    // the same name and field places read the same texts, so either serves.
+    const std::less<const void*> before;
+    const auto it =
+        std::lower_bound(m_cards.begin(), m_cards.end(), card, [&](const Card& a, const Card& b) {
+            return before(a.m_name, b.m_name) ||
+                   (a.m_name == b.m_name && before(a.m_ends, b.m_ends));
+        });
+    return *it;
+}
+
+CardPtr::CardPtr(const Card* card)
+    : m_card(card), m_store(keeperOf(card, card ? card->m_store : nullptr)) {}
 
 CardPtr makeCard(std::string_view name, const std::vector<std::string>& fields, int editionIcon) {
-    return std::make_shared<const Card>(name, fields, editionIcon);
+    return CardPtr(&storeOf(name, fields, editionIcon)->card(0));
 }
 
-const Card& CardList::at(std::size_t index) const {
-    return *ptrAt(index);
+void CardList::keep(const CardStore& store) {
+    const std::less<const CardStore*> before;
+    const auto it = std::lower_bound(m_stores.begin(), m_stores.end(), &store,
+                                     [&](const std::shared_ptr<const CardStore>& kept,
+                                         const CardStore* s) { return before(kept.get(), s); });
+    if (it == m_stores.end() || it->get() != &store) m_stores.insert(it, store.shared_from_this());
+    m_lastStore = &store;
 }
 
-const CardPtr& CardList::ptrAt(std::size_t index) const {
-    if (index >= m_cards.size()) throw ListIndexError(index);
-    return m_cards[index];
+void CardList::appendAll(const std::shared_ptr<const CardStore>& store) {
+    if (store->count() == 0) return;
+    keep(*store);
+    for (std::size_t i = 0; i < store->count(); ++i) m_cards.push_back(&store->card(i));
 }
 
-void CardList::insert(std::size_t index, CardPtr card) {
+void CardList::insert(std::size_t index, const CardPtr& card) {
     if (index > m_cards.size()) throw ListIndexError(index);
-    m_cards.insert(m_cards.begin() + static_cast<std::ptrdiff_t>(index), std::move(card));
+    const Card& own = stored(*card);
+    m_cards.insert(m_cards.begin() + static_cast<std::ptrdiff_t>(index), &own);
 }
 
 void CardList::removeAt(std::size_t index) {

@@ -1,9 +1,11 @@
 #pragma once
 // The card record shared by every window: a name, its further fields in column order and the
-// index of its edition's icon. Cards are immutable once made.
+// index of its edition's icon. Cards live in immutable stores (one per spoiler file); lists
+// hold plain pointers to them, so copying a list copies no card and counts no references.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -23,42 +25,118 @@ private:
     std::size_t m_index;
 };
 
+class CardStore;
+
 class Card {
 public:
     // A well-formed card has exactly this many fields after its name.
     static constexpr std::size_t kWellFormedFields = 10;
 
     Card() = default;
+    // A card of its own, outside any catalogue.
     Card(std::string_view name, const std::vector<std::string>& fields, int editionIcon);
-    // The same from views of fields held elsewhere (the reader's buffer for one record).
-    static Card fromFields(std::string_view name, std::span<const std::string_view> fields,
-                           int editionIcon);
+    // A copy keeps the store it reads from alive.
+    Card(const Card& other);
+    Card& operator=(const Card& other);
+    Card(Card&&) noexcept = default;
+    Card& operator=(Card&&) noexcept = default;
+    ~Card() = default;
 
-    std::string_view name() const;
-    std::size_t fieldCount() const { return m_parts == 0 ? 0 : m_parts - 1; }
+    std::string_view name() const { return {m_name, m_nameSize}; }
+    std::size_t fieldCount() const { return m_fieldCount; }
     // Field `index` (0 = Card Color ... 9 = Edition); throws ListIndexError past the end.
-    std::string_view field(std::size_t index) const;
+    std::string_view field(std::size_t index) const {
+        if (index >= m_fieldCount) throw ListIndexError(index);
+        return part(index);
+    }
     // The field, or an empty text when the card is too short (what a table cell shows).
-    std::string_view fieldOrEmpty(std::size_t index) const;
-    int editionIcon() const { return m_editionIcon; }
+    std::string_view fieldOrEmpty(std::size_t index) const {
+        return index < m_fieldCount ? part(index) : std::string_view();
+    }
+    inline int editionIcon() const;
 
     bool operator==(const Card& other) const;
 
 private:
-    template <typename Fields>
-    void assignParts(std::string_view name, const Fields& fields);
-    std::string_view part(std::size_t i) const;
+    friend class CardStore;
+    friend class CardList;
+    friend class CardPtr;
 
-    std::uint32_t endOf(std::size_t part) const;
+    std::string_view part(std::size_t index) const {
+        const std::uint32_t begin = index == 0 ? 0 : m_ends[index - 1];
+        return {m_text + begin, m_ends[index] - begin};
+    }
 
-    // One block per card: where each part (the name, then each field) ends, as m_parts
-    // 32-bit offsets, followed by the parts' texts back to back.
-    std::string m_data;
-    std::uint32_t m_parts = 0;
-    int m_editionIcon = -1;
+    const char* m_name = nullptr;
+    const char* m_text = nullptr;           // the fields back to back
+    const std::uint32_t* m_ends = nullptr;  // where each field ends in m_text
+    std::uint32_t m_nameSize = 0;
+    std::uint32_t m_fieldCount = 0;
+    const CardStore* m_store = nullptr;
+    // Set for a card outside its store's own array (a copy or a card of its own).
+    std::shared_ptr<const CardStore> m_keep;
 };
 
-using CardPtr = std::shared_ptr<const Card>;
+// The cards of one spoiler file (or of one card made on its own): their texts in a few large
+// buffers and the records over them. Filled once, then shared and never changed.
+class CardStore : public std::enable_shared_from_this<CardStore> {
+public:
+    explicit CardStore(int editionIcon = -1, std::size_t textBytesHint = 0);
+    CardStore(const CardStore&) = delete;
+    CardStore& operator=(const CardStore&) = delete;
+
+    // Adds a card whose fields lie back to back in `texts`, field i ending at ends[i].
+    void add(std::string_view name, std::string_view texts, std::span<const std::uint32_t> ends);
+    // Makes the cards readable; nothing can be added after it.
+    void finish();
+
+    std::size_t count() const { return m_cards.size(); }
+    const Card& card(std::size_t index) const { return m_cards[index]; }
+    int editionIcon() const { return m_editionIcon; }
+    // The icon is known only once the edition's bitmap has been loaded, after the parse.
+    void setEditionIcon(int icon) { m_editionIcon = icon; }
+
+    // The card of this store that `card` (perhaps a copy) reads.
+    const Card& own(const Card& card) const;
+
+private:
+    struct Slot {
+        std::size_t name;
+        std::uint32_t nameSize;
+        std::size_t text;
+        std::size_t ends;
+        std::uint32_t fieldCount;
+    };
+    std::string m_names;
+    std::string m_texts;
+    std::vector<std::uint32_t> m_ends;
+    std::vector<Slot> m_slots;  // while filling
+    std::vector<Card> m_cards;
+    int m_editionIcon;
+};
+
+inline int Card::editionIcon() const {
+    return m_store != nullptr ? m_store->editionIcon() : -1;
+}
+
+// One card together with what keeps it alive, for the few places that hold a single card.
+class CardPtr {
+public:
+    CardPtr() = default;
+    CardPtr(std::nullptr_t) {}
+    // A card of a store (as a list yields them); the store is kept alive.
+    CardPtr(const Card* card);
+
+    const Card* get() const { return m_card; }
+    const Card& operator*() const { return *m_card; }
+    const Card* operator->() const { return m_card; }
+    explicit operator bool() const { return m_card != nullptr; }
+    friend bool operator==(const CardPtr& a, const CardPtr& b) { return a.m_card == b.m_card; }
+
+private:
+    const Card* m_card = nullptr;
+    std::shared_ptr<const CardStore> m_store;
+};
 
 CardPtr makeCard(std::string_view name, const std::vector<std::string>& fields, int editionIcon);
 
@@ -69,24 +147,48 @@ public:
     std::size_t count() const { return m_cards.size(); }
     bool empty() const { return m_cards.empty(); }
     // The card at a position; throws ListIndexError past the end.
-    const Card& at(std::size_t index) const;
-    const CardPtr& ptrAt(std::size_t index) const;
+    const Card& at(std::size_t index) const {
+        if (index >= m_cards.size()) throw ListIndexError(index);
+        return *m_cards[index];
+    }
+    CardPtr ptrAt(std::size_t index) const { return CardPtr(&at(index)); }
 
-    void append(CardPtr card) { m_cards.push_back(std::move(card)); }
-    void append(const Card& card) { m_cards.push_back(std::make_shared<const Card>(card)); }
+    void append(const CardPtr& card) { append(*card); }
+    void append(const Card& card) {
+        const Card& own = stored(card);
+        m_cards.push_back(&own);
+    }
+    // Every card of the store, in its order.
+    void appendAll(const std::shared_ptr<const CardStore>& store);
     // Puts the card before the one at `index` (at the end for index == count()); throws
     // ListIndexError beyond that.
-    void insert(std::size_t index, CardPtr card);
+    void insert(std::size_t index, const CardPtr& card);
     void removeAt(std::size_t index);
-    void clear() { m_cards.clear(); }
-    void assign(const CardList& other) { m_cards = other.m_cards; }
+    void clear() {
+        m_cards.clear();
+        m_stores.clear();
+        m_lastStore = nullptr;
+    }
+    void assign(const CardList& other) { *this = other; }
     void reserve(std::size_t n) { m_cards.reserve(n); }
 
+    // The cards as pointers, in order.
     auto begin() const { return m_cards.begin(); }
     auto end() const { return m_cards.end(); }
 
 private:
-    std::vector<CardPtr> m_cards;
+    // The store's own record of `card`, with its store kept by this list.
+    const Card& stored(const Card& card) {
+        if (card.m_store == nullptr) throw std::invalid_argument("a card without its texts");
+        if (card.m_store != m_lastStore) keep(*card.m_store);
+        return card.m_keep ? card.m_store->own(card) : card;
+    }
+    void keep(const CardStore& store);
+
+    std::vector<const Card*> m_cards;
+    // The stores the cards live in, ordered by address.
+    std::vector<std::shared_ptr<const CardStore>> m_stores;
+    const CardStore* m_lastStore = nullptr;
 };
 
 }  // namespace tessar

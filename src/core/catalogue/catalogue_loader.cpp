@@ -1,10 +1,18 @@
 #include "core/catalogue/catalogue_loader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
-#include <fstream>
+#include <mutex>
+#include <new>
 #include <system_error>
+#include <thread>
 
 #include "core/catalogue/text.h"
 
@@ -64,38 +72,213 @@ std::optional<std::filesystem::path> findEditionBitmap(
     return std::nullopt;
 }
 
+namespace {
+
+[[noreturn]] void fail(std::string_view what, const std::filesystem::path& file,
+                       std::string_view reason) {
+    throw LoadError(std::string(what) + " the file \"" + file.filename().string() +
+                    "\": " + std::string(reason));
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// A spoiler file opened for reading. It is opened without waiting (a FIFO would block) and its
+// type is checked on what was opened, so a name swapped after the listing cannot block us.
+class OpenFile {
+public:
+    explicit OpenFile(const std::filesystem::path& file) : m_file(file) {
+        m_fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (m_fd < 0) fail("Cannot open", file, std::strerror(errno));
+        if (::fstat(m_fd, &m_status) != 0) {
+            const int error = errno;
+            ::close(m_fd);
+            fail("Cannot open", file, std::strerror(error));
+        }
+        if (!S_ISREG(m_status.st_mode)) {
+            ::close(m_fd);
+            fail("Cannot open", file, "Not a regular file");
+        }
+    }
+    ~OpenFile() { ::close(m_fd); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    const std::filesystem::path& path() const { return m_file; }
+    const struct stat& status() const { return m_status; }
+
+    // The file's status now, to tell whether it changed while it was read.
+    bool unchanged() const {
+        struct stat now;
+        return ::fstat(m_fd, &now) == 0 && sameFile(now, m_status);
+    }
+
+    // Reads the whole file into `buffer`, which keeps its storage from file to file (and is
+    // not cleared before it is read into).
+    std::string_view readInto(std::unique_ptr<char[]>& buffer, std::size_t& capacity) const {
+        if (static_cast<std::uintmax_t>(m_status.st_size) > kMaxSpoilerBytes)
+            fail("Cannot read", m_file, std::strerror(EFBIG));
+        // One byte to spare, so that the end of the file is seen without growing the buffer.
+        reserve(buffer, capacity, static_cast<std::size_t>(m_status.st_size) + 1, 0);
+        std::size_t size = 0;
+        for (;;) {
+            if (size == capacity) {
+                if (size > kMaxSpoilerBytes) fail("Cannot read", m_file, std::strerror(EFBIG));
+                reserve(buffer, capacity, capacity * 2, size);
+            }
+            const ssize_t got = ::read(m_fd, buffer.get() + size, capacity - size);
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                fail("Cannot read", m_file, std::strerror(errno));
+            }
+            if (got == 0) break;
+            size += static_cast<std::size_t>(got);
+        }
+        return {buffer.get(), size};
+    }
+
+private:
+    void reserve(std::unique_ptr<char[]>& buffer, std::size_t& capacity, std::size_t wanted,
+                 std::size_t keep) const {
+        if (wanted <= capacity) return;
+        wanted = std::max<std::size_t>(wanted, 1 << 16);
+        std::unique_ptr<char[]> grown(new (std::nothrow) char[wanted]);
+        if (!grown) fail("Cannot read", m_file, std::strerror(ENOMEM));
+        if (keep > 0) std::memcpy(grown.get(), buffer.get(), keep);
+        buffer = std::move(grown);
+        capacity = wanted;
+    }
+
+    std::filesystem::path m_file;
+    int m_fd = -1;
+    struct stat m_status {};
+};
+
+// Collects the start lines of the records, to be told to the real listener in file order.
+class RecordLines : public RecordListener {
+public:
+    void recordStarted(std::size_t line) override { lines.push_back(line); }
+    std::vector<std::size_t> lines;
+};
+
+// One spoiler file read into its own store.
+struct ParsedFile {
+    std::shared_ptr<CardStore> store;
+    RecordLines records;
+    struct stat status {};
+};
+
+// A read buffer that keeps its storage from file to file.
+struct ReadBuffer {
+    std::unique_ptr<char[]> data;
+    std::size_t capacity = 0;
+};
+
+ParsedFile parse(const OpenFile& file, ReadBuffer& buffer, bool withRecords) {
+    ParsedFile parsed;
+    parsed.status = file.status();
+    const std::string_view text = file.readInto(buffer.data, buffer.capacity);
+    try {
+        parsed.store = readSpoilerCards(text, editionOf(file.path()), -1,
+                                        withRecords ? &parsed.records : nullptr);
+    } catch (const std::bad_alloc&) {
+        fail("Cannot read", file.path(), std::strerror(ENOMEM));
+    }
+    return parsed;
+}
+
+// Reads the spoiler files ahead of the loader, on as many threads as the machine has, each
+// file into its own store. The loader takes them in file order and uses a file only when it
+// is still the one it opens itself; otherwise, and after any failure here, it reads the file
+// again on its own, so the result and every error are those of reading one file after another.
+class ReadAhead {
+public:
+    ReadAhead(const std::vector<std::filesystem::path>& files, bool withRecords)
+        : m_files(files),
+          m_withRecords(withRecords),
+          m_results(files.size()),
+          m_done(files.size(), false) {
+        if (files.size() < 2) return;
+        const std::size_t threads =
+            std::min<std::size_t>(files.size(), std::max(1u, std::thread::hardware_concurrency()));
+        try {
+            for (std::size_t i = 0; i < threads; ++i)
+                m_threads.emplace_back(&ReadAhead::work, this);
+        } catch (const std::system_error&) {
+            // Fewer threads only mean a slower start.
+        }
+    }
+    ~ReadAhead() {
+        m_stop = true;
+        for (std::thread& thread : m_threads) thread.join();
+    }
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // What was read of file `index` (waiting for it), or nothing.
+    std::optional<ParsedFile> take(std::size_t index) {
+        if (m_threads.empty()) return std::nullopt;
+        std::unique_lock lock(m_mutex);
+        m_ready.wait(lock, [&] { return m_done[index]; });
+        return std::move(m_results[index]);
+    }
+
+private:
+    void work() {
+        ReadBuffer buffer;
+        while (!m_stop) {
+            const std::size_t index = m_next++;
+            if (index >= m_files.size()) return;
+            std::optional<ParsedFile> parsed;
+            try {
+                const OpenFile file(m_files[index]);
+                parsed = parse(file, buffer, m_withRecords);
+                if (!file.unchanged()) parsed.reset();
+            } catch (...) {
+                parsed.reset();
+            }
+            const std::lock_guard lock(m_mutex);
+            m_results[index] = std::move(parsed);
+            m_done[index] = true;
+            m_ready.notify_all();
+        }
+    }
+
+    const std::vector<std::filesystem::path>& m_files;
+    const bool m_withRecords;
+    std::vector<std::optional<ParsedFile>> m_results;
+    std::vector<bool> m_done;
+    std::atomic<std::size_t> m_next{0};
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::vector<std::thread> m_threads;
+};
+
+}  // namespace
+
 std::string readWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw LoadError("Cannot open the file \"" + file.filename().string() +
-                        "\": " + std::strerror(errno));
-    }
-    // Read in one go at the size the file has; then whatever it may have grown by since.
-    std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
-    std::string text(sizeError ? 0 : size, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        throw LoadError("Cannot read the file \"" + file.filename().string() +
-                        "\": " + std::strerror(errno));
-    }
-    return text;
+    const OpenFile opened(file);
+    ReadBuffer buffer;
+    return std::string(opened.readInto(buffer.data, buffer.capacity));
 }
 
 void loadCatalogue(const std::filesystem::path& folder, CardList& lv1, CardList& lidef,
                    EditionIcons& icons, const LoadCallbacks& callbacks) {
     try {
         const std::vector<std::filesystem::path> bitmaps = filesWithSuffix(folder, ".bmp");
-        for (const auto& file : filesWithSuffix(folder, ".tsp")) {
-            const std::string fileName = file.filename().string();
-            if (callbacks.fileStarting) callbacks.fileStarting(fileName);
-            const std::string edition = editionOf(file);
+        const std::vector<std::filesystem::path> files = filesWithSuffix(folder, ".tsp");
+        const bool withRecords = callbacks.records != nullptr;
+        ReadAhead ahead(files, withRecords);
+        ReadBuffer buffer;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const std::filesystem::path& file = files[i];
+            if (callbacks.fileStarting) callbacks.fileStarting(file.filename().string());
             int icon = -1;
-            if (const auto bitmap = findEditionBitmap(bitmaps, edition)) {
+            if (const auto bitmap = findEditionBitmap(bitmaps, editionOf(file))) {
                 try {
                     icon = icons.addEditionBitmap(*bitmap);
                 } catch (const std::exception& e) {
@@ -103,7 +286,15 @@ void loadCatalogue(const std::filesystem::path& folder, CardList& lv1, CardList&
                                     bitmap->filename().string() + "\": " + e.what());
                 }
             }
-            readSpoilerText(readWholeFile(file), edition, icon, lv1, callbacks.records);
+            const OpenFile opened(file);
+            std::optional<ParsedFile> parsed = ahead.take(i);
+            if (!parsed || !sameFile(parsed->status, opened.status()))
+                parsed = parse(opened, buffer, withRecords);
+            parsed->store->setEditionIcon(icon);
+            if (withRecords)
+                for (const std::size_t line : parsed->records.lines)
+                    callbacks.records->recordStarted(line);
+            lv1.appendAll(parsed->store);
         }
     } catch (...) {
         lidef.assign(lv1);

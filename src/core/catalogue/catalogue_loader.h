@@ -2,6 +2,7 @@
 // Which files of a folder are spoiler files and edition bitmaps, in which order they are read,
 // and how the whole catalogue is loaded from them.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -56,7 +57,10 @@ struct LoadCallbacks {
 void loadCatalogue(const std::filesystem::path& folder, CardList& lv1, CardList& lidef,
                    EditionIcons& icons, const LoadCallbacks& callbacks = {});
 
-// The whole content of a file; throws LoadError naming it when it cannot be read.
+// No real spoiler file comes near this; a larger one is refused rather than read.
+inline constexpr std::uintmax_t kMaxSpoilerBytes = std::uintmax_t{1} << 30;
+
+// The whole content of a regular file; throws LoadError naming it when it cannot be read.
 std::string readWholeFile(const std::filesystem::path& file);
 
 }  // namespace tessar

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -31,26 +33,74 @@ KeyValue splitField(std::string_view line) {
 
 }  // namespace
 
-// find() rather than memchr(): an empty view may have no data pointer at all.
-LineReader::LineReader(std::string_view text) : m_text(text.substr(0, text.find(kCtrlZ))) {}
+namespace {
+
+constexpr char kLf = '\n';
+constexpr char kCr = '\r';
+
+// Where the first LF, CR or Ctrl-Z lies at or after `from`, or `size`. Eight bytes at a time:
+// the lowest flagged byte of a word is always a true hit.
+std::size_t nextStop(const char* text, std::size_t from, std::size_t size) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kHighs = 0x8080808080808080u;
+        const auto flags = [](std::uint64_t word, char c) {
+            const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+            return (x - kOnes) & ~x & kHighs;
+        };
+        for (; from + 8 <= size; from += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text + from, sizeof word);
+            const std::uint64_t hits = flags(word, kLf) | flags(word, kCr) | flags(word, kCtrlZ);
+            if (hits != 0) return from + static_cast<std::size_t>(std::countr_zero(hits)) / 8;
+        }
+    }
+    for (; from < size; ++from) {
+        const char c = text[from];
+        if (c == kLf || c == kCr || c == kCtrlZ) return from;
+    }
+    return size;
+}
+
+}  // namespace
+
+LineReader::LineReader(std::string_view text) : m_text(text) {}
 
 bool LineReader::next(std::string_view& line) {
-    if (m_pos >= m_text.size()) return false;
-    std::size_t end = m_text.find('\n', m_pos);
-    const std::size_t next = end == std::string_view::npos ? m_text.size() : end + 1;
-    if (end == std::string_view::npos) end = m_text.size();
-    std::string_view raw = m_text.substr(m_pos, end - m_pos);
-    m_pos = next;
-    ++m_lineNumber;
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-    if (raw.find('\r') == std::string_view::npos) {
-        line = raw;
+    const char* text = m_text.data();
+    const std::size_t size = m_text.size();
+    if (m_pos >= size) return false;
+    const std::size_t start = m_pos;
+    std::size_t stop = nextStop(text, start, size);
+    // The common line ends: LF, CR LF, the end of the text.
+    if (stop == size || text[stop] == kLf ||
+        (text[stop] == kCr && stop + 1 < size && text[stop + 1] == kLf)) {
+        line = m_text.substr(start, stop - start);
+        m_pos = stop == size ? size : stop + (text[stop] == kLf ? 1 : 2);
+        ++m_lineNumber;
         return true;
     }
-    m_scratch.clear();
-    for (char c : raw)
-        if (c != '\r') m_scratch += c;
+    if (text[stop] == kCtrlZ && stop == start) {
+        m_pos = m_text.size();
+        return false;
+    }
+    // A Ctrl-Z ends the text; a CR not ending the line is dropped.
+    m_scratch.assign(text + start, stop - start);
+    while (stop < size && text[stop] == kCr) {
+        const std::size_t from = stop + 1;
+        stop = nextStop(text, from, size);
+        m_scratch.append(text + from, stop - from);
+    }
+    if (stop == size) {
+        m_pos = size;
+    } else if (text[stop] == kLf) {
+        m_pos = stop + 1;
+    } else {
+        m_text = m_text.substr(0, stop);
+        m_pos = stop;
+    }
     line = m_scratch;
+    ++m_lineNumber;
     return true;
 }
 
@@ -115,26 +165,17 @@ public:
     std::size_t count() const { return m_ends.size(); }
     void appendClean(std::string_view value) {
         appendCleanText(m_text, value);
-        m_ends.push_back(m_text.size());
+        m_ends.push_back(static_cast<std::uint32_t>(m_text.size()));
     }
     void appendAsIs(std::string_view value) {
         m_text.append(value);
-        m_ends.push_back(m_text.size());
+        m_ends.push_back(static_cast<std::uint32_t>(m_text.size()));
     }
-    CardPtr makeCard(std::string_view name, int editionIcon) {
-        m_views.clear();
-        std::size_t begin = 0;
-        for (const std::size_t end : m_ends) {
-            m_views.push_back(std::string_view(m_text).substr(begin, end - begin));
-            begin = end;
-        }
-        return std::make_shared<const Card>(Card::fromFields(name, m_views, editionIcon));
-    }
+    void addTo(CardStore& store, std::string_view name) const { store.add(name, m_text, m_ends); }
 
 private:
     std::string m_text;
-    std::vector<std::size_t> m_ends;
-    std::vector<std::string_view> m_views;
+    std::vector<std::uint32_t> m_ends;
 };
 
 }  // namespace
@@ -155,8 +196,9 @@ std::string cleanText(std::string_view value) {
     return out;
 }
 
-void readSpoilerText(std::string_view text, std::string_view edition, int editionIcon,
-                     CardList& out, RecordListener* listener) {
+std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_view edition,
+                                            int editionIcon, RecordListener* listener) {
+    auto store = std::make_shared<CardStore>(editionIcon, text.size());
     LineReader reader(text);
     std::string_view line;
     std::string name;
@@ -206,8 +248,15 @@ void readSpoilerText(std::string_view text, std::string_view edition, int editio
             closed = count > 8;
         }
         if (closed) fields.appendAsIs(edition);
-        out.append(fields.makeCard(name, editionIcon));
+        fields.addTo(*store, name);
     }
+    store->finish();
+    return store;
+}
+
+void readSpoilerText(std::string_view text, std::string_view edition, int editionIcon,
+                     CardList& out, RecordListener* listener) {
+    out.appendAll(readSpoilerCards(text, edition, editionIcon, listener));
 }
 
 }  // namespace tessar

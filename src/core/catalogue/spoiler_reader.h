@@ -2,6 +2,7 @@
 // How one spoiler file's text becomes cards: its line splitting and its record machine.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,12 @@ public:
     // A record starts at this 1-based line of the file.
     virtual void recordStarted(std::size_t line) = 0;
 };
+
+// Reads one spoiler file's text into a store of its own: each card with `edition` as its last
+// field, `editionIcon` as its icon. A file ending inside a record keeps that card with the
+// fields it got so far.
+std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_view edition,
+                                            int editionIcon, RecordListener* listener = nullptr);
 
 // Reads one spoiler file's text and appends its cards to `out`, each with `edition` as its last
 // field and `editionIcon` as its icon. A file ending inside a record keeps that card with the

@@ -8,7 +8,7 @@ namespace tessar {
 
 std::string deckFileText(const CardList& deck) {
     std::string text;
-    for (const CardPtr& card : deck) {
+    for (const Card* card : deck) {
         text += card->name();
         text += "\r\n";
     }
@@ -36,11 +36,11 @@ std::string DeckNameFromFile(std::string_view path) {
 
 CardPtr FindCatalogueCard(std::string_view line, const CardList& lidef) {
     const std::string_view wanted = trimControls(line);
-    const auto it = std::find_if(lidef.begin(), lidef.end(), [wanted](const CardPtr& card) {
+    const auto it = std::find_if(lidef.begin(), lidef.end(), [wanted](const Card* card) {
         const std::string_view name = trimControls(card->name());
         return name.size() == wanted.size() && startsWithFolded(name, wanted);
     });
-    return it == lidef.end() ? nullptr : *it;
+    return it == lidef.end() ? nullptr : CardPtr(*it);
 }
 
 }  // namespace tessar

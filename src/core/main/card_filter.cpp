@@ -47,7 +47,7 @@ bool CardPassesFilter(const Card& card, const FilterQuery& query) {
 CardList filterCards(const CardList& source, const FilterQuery& query,
                      const std::function<void()>& cardDone) {
     CardList kept;
-    for (const CardPtr& card : source) {
+    for (const Card* card : source) {
         if (CardPassesFilter(*card, query)) kept.append(card);
         if (cardDone) cardDone();
     }

@@ -14,7 +14,7 @@ bool NameMatches(std::string_view name, std::string_view text, int mode) {
 std::vector<std::size_t> matchingPositions(const CardList& list, std::string_view text, int mode) {
     std::vector<std::size_t> positions;
     std::size_t position = 0;
-    for (const CardPtr& card : list) {
+    for (const Card* card : list) {
         if (NameMatches(card->name(), text, mode)) positions.push_back(position);
         ++position;
     }
@@ -37,14 +37,15 @@ std::optional<std::size_t> cardForDropEntry(const CardList& lv1,
                                             std::size_t entry) {
     if (entry >= entries.size()) return std::nullopt;
     const std::string_view name = entries[entry]->name();
-    const auto sameName = [name](const CardPtr& card) { return card->name() == name; };
-    const std::ptrdiff_t rank = std::count_if(
-        entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(entry), sameName);
+    const auto sameName = [name](const Card& card) { return card.name() == name; };
+    const std::ptrdiff_t rank =
+        std::count_if(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(entry),
+                      [&](const CardPtr& card) { return sameName(*card); });
     std::optional<std::size_t> found;
     std::ptrdiff_t seen = 0;
     std::size_t position = 0;
-    for (const CardPtr& card : lv1) {
-        if (sameName(card)) {
+    for (const Card* card : lv1) {
+        if (sameName(*card)) {
             found = position;
             if (seen++ == rank) break;
         }
