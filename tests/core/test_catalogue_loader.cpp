@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "core/catalogue/catalogue_loader.h"
 #include "temp_folder.h"
 
 namespace tessar {
 namespace {
 
+using test::PrintTo;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
