@@ -1,31 +1,72 @@
-// The desktop program: creates the windows in their order and runs the message loop.
+// The desktop program: reads the command line, finds the catalogue folder, creates the windows
+// in their order and runs the message loop.
 
 #include "ui/main/main.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <string>
 
+#include "app/reader_command_line.h"
+#include "core/catalogue/catalogue_folder.h"
+#include "core/version.h"
 #include "platform/artwork.h"
 #include "platform/program_font.h"
 #include "platform/qt_dialogs.h"
 #include "ui/forms.h"
 
+// Which folder the catalogue came from and how many cards it holds; off unless asked for with
+// QT_LOGGING_RULES="tessar.catalogue.info=true".
+Q_LOGGING_CATEGORY(lcCatalogue, "tessar.catalogue", QtWarningMsg)
+
+namespace {
+
+QString decoded(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+// A portable copy keeps its decks beside it; an installed one in the user's documents.
+QString deckFolder(const tessar::CatalogueFolder& catalogue) {
+    if (catalogue.portable) return decoded(catalogue.folder);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("Tessar Reader"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(tessar::kVersion));
+    tessar::ReaderCommandLine commandLine;
+    {
+        // --help and --version are answered before a display is needed.
+        const QCoreApplication textOnly(argc, argv);
+        commandLine.answerHelpOrVersion();
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tessar Reader"));
+    commandLine.process();
     QApplication::setWindowIcon(tessar::programIcon());
     QApplication::setFont(tessar::programFont());
     // The program ends with the main window, whatever other windows are still open.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    const tessar::CatalogueFolder catalogue = tessar::chooseCatalogueFolder(
+        tessar::processEnvironment(commandLine.spoilers()), tessar::holdsSpoilerFiles);
     tessar::QtDialogs dialogs;
-    const QStringList arguments = QCoreApplication::arguments();
     const tessar::ProgramForms forms(
-        {dialogs, QDir(QCoreApplication::applicationDirPath()).filesystemAbsolutePath(),
-         QCoreApplication::applicationFilePath(),
-         arguments.size() > 1 ? arguments.at(1) : QString()});
+        {dialogs, catalogue.folder, QCoreApplication::applicationFilePath(), commandLine.deck(),
+         deckFolder(catalogue),
+         catalogue.found ? QString()
+                         : QString::fromLocal8Bit(tessar::noSpoilerFilesMessage(catalogue))});
     tessar::Ttessarf& tessarf = forms.tessarf();
     dialogs.setParent(&tessarf);
+    qCInfo(lcCatalogue).noquote() << QStringLiteral("%1 cards from %2")
+                                         .arg(tessarf.lv1().count())
+                                         .arg(decoded(catalogue.folder));
 
     QObject::connect(&tessarf, &tessar::Ttessarf::closed, &app, &QApplication::quit);
     tessarf.show();

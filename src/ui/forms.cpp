@@ -1,8 +1,8 @@
 #include "ui/forms.h"
 
-#include <QFile>
 #include <QWidget>
 
+#include "platform/dialogs.h"
 #include "ui/deck/deck.h"
 #include "ui/main/main.h"
 
@@ -17,11 +17,11 @@ Window* ProgramForms::own(std::unique_ptr<Window> window) {
 
 ProgramForms::ProgramForms(const FormsSetup& setup) {
     // Each window gets the registry as it is filled: the ones created before it are there.
-    m_forms.tessarf = own(std::make_unique<Ttessarf>(m_forms, setup.dialogs, setup.programFolder,
+    m_forms.tessarf = own(std::make_unique<Ttessarf>(m_forms, setup.dialogs, setup.catalogueFolder,
                                                      setup.executablePath, setup.commandLineDeck));
-    const QString folder =
-        QFile::decodeName(QByteArray::fromStdString(setup.programFolder.string()));
-    m_forms.userf = own(std::make_unique<Tuserf>(m_forms, setup.dialogs, folder));
+    // The program runs on with the empty table.
+    if (!setup.noSpoilersReport.isEmpty()) setup.dialogs.showError(setup.noSpoilersReport);
+    m_forms.userf = own(std::make_unique<Tuserf>(m_forms, setup.dialogs, setup.deckFolder));
 }
 
 ProgramForms::~ProgramForms() {

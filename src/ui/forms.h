@@ -24,10 +24,15 @@ struct Forms {
 
 struct FormsSetup {
     Dialogs& dialogs;
-    std::filesystem::path programFolder;
+    // The catalogue folder in use: its spoiler files and edition bitmaps, and the marker "1.1".
+    std::filesystem::path catalogueFolder;
     QString executablePath;
     // The first program argument, or empty.
     QString commandLineDeck;
+    // Where the deck dialogs start.
+    QString deckFolder{};
+    // Shown once after the main window is made when no spoiler file was found; else empty.
+    QString noSpoilersReport{};
 };
 
 // Owns the windows: creates them in their order, the main window first (it loads the

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "case_name.h"
+#include "core/catalogue/catalogue_folder.h"
 #include "core/catalogue/shared_state.h"
 #include "platform/active_label.h"
 #include "platform/card_table.h"
@@ -116,6 +117,24 @@ TEST_F(MainWindowTest, BrokenBitmapIsReportedAndEarlierCardsStay) {
     EXPECT_TRUE(m_dialogs.shown()[0].text.contains("Beta.bmp"));
     EXPECT_EQ(window->lv1().count(), 4u);
     EXPECT_EQ(window->lidef().count(), 4u);
+}
+
+TEST_F(MainWindowTest, StartWithoutSpoilerFilesSaysSoOnceAndRunsOn) {
+    const ProgramFolder empty;
+    CatalogueEnvironment environment;
+    environment.givenFolder = empty.path();
+    const CatalogueFolder catalogue = chooseCatalogueFolder(environment, holdsSpoilerFiles);
+    const QString report = QString::fromStdString(noSpoilerFilesMessage(catalogue));
+    const ProgramForms forms(
+        FormsSetup{m_dialogs, catalogue.folder, QString(), QString(), QString(), report});
+    ASSERT_EQ(m_dialogs.shown().size(), 1u);
+    EXPECT_EQ(m_dialogs.shown()[0].kind, "Error");
+    EXPECT_EQ(m_dialogs.shown()[0].text, report);
+    EXPECT_TRUE(report.contains(QString::fromStdString(empty.path().string())));
+    forms.tessarf().show();
+    forms.tessarf().Timer3Timer();
+    EXPECT_EQ(forms.tessarf().windowTitle(), "Tessar Reader (v 0.97b) Total: 0 cards in the list");
+    EXPECT_EQ(m_dialogs.shown().size(), 1u);
 }
 
 struct CloseCase {

@@ -56,12 +56,12 @@ QString readErrorText(const QFile& file) {
 
 }  // namespace
 
-Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString programFolder, QWidget* parent)
+Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_forms(forms),
       m_dialogs(dialogs),
-      m_folder(std::move(programFolder)),
+      m_folder(std::move(deckFolder)),
       m_writeDeckFile(writeWholeFile),
       m_deck(deckNameLess()) {
     setWindowTitle(QStringLiteral("Deck Creator"));

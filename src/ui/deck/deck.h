@@ -26,7 +26,7 @@ public:
     using DeckFileWrite = std::function<bool(QSaveFile&, const QByteArray&)>;
 
     // Created hidden, after the main window, whose card table and icons it takes.
-    Tuserf(const Forms& forms, Dialogs& dialogs, QString programFolder, QWidget* parent = nullptr);
+    Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget* parent = nullptr);
 
     const CardList& deck() const { return m_deck.cards(); }
 

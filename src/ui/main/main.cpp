@@ -39,13 +39,13 @@ void addSeparator(QWidget* panel, int y) {
 
 }  // namespace
 
-Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path programFolder,
+Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path catalogueFolder,
                    QString executablePath, QString commandLineDeck, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_forms(forms),
       m_dialogs(dialogs),
-      m_folder(std::move(programFolder)),
+      m_folder(std::move(catalogueFolder)),
       m_executablePath(std::move(executablePath)),
       m_commandLineDeck(std::move(commandLineDeck)),
       m_iml1(std::make_unique<EditionIconList>()) {

@@ -29,11 +29,13 @@ class Ttessarf : public QWidget {
     Q_OBJECT
 public:
     // Creating the window registers the deck file type and loads the catalogue from the
-    // program folder. `commandLineDeck` is the first program argument, or empty.
-    Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path programFolder,
+    // catalogue folder. `commandLineDeck` is the first program argument, or empty.
+    Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path catalogueFolder,
              QString executablePath, QString commandLineDeck = {}, QWidget* parent = nullptr);
     ~Ttessarf() override;
 
+    // The catalogue folder in use: spoiler files, edition bitmaps and the marker file "1.1".
+    const std::filesystem::path& catalogueFolder() const { return m_folder; }
     const CardList& lv1() const { return m_lv1; }
     const CardList& lidef() const { return m_lidef; }
     const EditionIconList& iml1() const { return *m_iml1; }

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of tessar-reader: [--spoilers DIR] [DECK], --help and --version.
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <filesystem>
+#include <optional>
+
+namespace tessar {
+
+class ReaderCommandLine {
+public:
+    ReaderCommandLine();
+
+    // Under a plain QCoreApplication, before any display is opened: prints the help or the
+    // version and ends the program when either is asked for.
+    void answerHelpOrVersion();
+    // Under the QApplication, which has taken out Qt's own options: reads the rest. A bad
+    // command line is reported and ends the program with status 1.
+    void process();
+
+    // The first argument: a deck to load at start, or empty. Further ones are ignored.
+    QString deck() const;
+    // The folder given with --spoilers, as the file system names it.
+    std::optional<std::filesystem::path> spoilers() const;
+
+private:
+    QCommandLineParser m_parser;
+    QCommandLineOption m_spoilers;
+};
+
+}  // namespace tessar
