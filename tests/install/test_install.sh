@@ -67,4 +67,9 @@ expected=$("$prefix/bin/tessar-cli" dump "$portable" | wc -l)
 [ "$expected" != "$("$prefix/bin/tessar-cli" dump "$decoy" | wc -l)" ] || fail "decoy too alike"
 shown=$(cd "$decoy" && XDG_DATA_DIRS="$prefix/share" cards_shown "$portable/tessar-reader")
 [ "$shown" = "$expected" ] || fail "portable copy shows $shown cards, not $expected"
+
+# A folder named on the command line wins over the program's own.
+expected=$("$prefix/bin/tessar-cli" dump "$decoy" | wc -l)
+shown=$(cards_shown "$portable/tessar-reader" --spoilers "$decoy")
+[ "$shown" = "$expected" ] || fail "--spoilers shows $shown cards, not $expected"
 echo "install test passed"
