@@ -7,6 +7,7 @@
 #include "case_name.h"
 #include "core/main/lettering_glow.h"
 #include "pixel_art.h"
+#include "temp_folder.h"
 
 namespace tessar {
 namespace {
@@ -68,6 +69,17 @@ TEST(LetteringPoints, BlackPixelsByColumnThenRow) {
     const PixelGrid picture = pixelArt({"#..#", ".g.#", "##.."});
     const std::vector<PixelPoint> expected{{0, 0}, {0, 2}, {1, 2}, {3, 0}, {3, 1}};
     EXPECT_EQ(letteringPoints(picture), expected);
+}
+
+TEST(GlowKeptOff, ByAFileNamedOneDotOneInTheFolder) {
+    TempFolder folder;
+    EXPECT_FALSE(glowKeptOff(folder.path()));
+    folder.write("1.10", "");
+    folder.write("11", "");
+    EXPECT_FALSE(glowKeptOff(folder.path()));
+    folder.write("1.1", "");
+    EXPECT_TRUE(glowKeptOff(folder.path()));
+    EXPECT_FALSE(glowKeptOff(folder.path() / "missing"));
 }
 
 }  // namespace

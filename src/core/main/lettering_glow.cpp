@@ -29,6 +29,11 @@ std::vector<PixelPoint> letteringPoints(const PixelGrid& picture) {
     return points;
 }
 
+bool glowKeptOff(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::exists(folder / "1.1", error);
+}
+
 std::optional<GlowColour> LetteringGlow::tick() {
     ++m_t;
     std::optional<GlowColour> colour;

@@ -2,6 +2,7 @@
 // The lettering glow in the details panel's corner: which pixels of the lettering picture it
 // paints, and their colour at every tick of its timer.
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct GlowColour {
 // The black pixels (colour 0) of the lettering picture, column by column from the left and
 // top to bottom within a column.
 std::vector<PixelPoint> letteringPoints(const PixelGrid& picture);
+
+// True when the folder holds an entry named "1.1", which keeps the glow from starting.
+bool glowKeptOff(const std::filesystem::path& folder);
 
 class LetteringGlow {
 public:

@@ -1,0 +1,156 @@
+#include "ui/about/about.h"
+
+#include <QMouseEvent>
+#include <QPolygon>
+#include <QRegion>
+#include <QWindow>
+
+#include "core/about/outline.h"
+#include "platform/active_label.h"
+#include "platform/desktop_shell.h"
+#include "platform/flat_button.h"
+#include "platform/pixel_grid_image.h"
+#include "platform/program_pictures.h"
+#include "platform/window_placement.h"
+
+namespace tessar {
+
+namespace {
+
+const QColor kLinkHover{166, 202, 240};
+
+QFont labelFont(const QString& family) {
+    QFont font(family);
+    font.setPixelSize(11);
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
+}
+
+// A label drawn straight on the picture in white.
+Active_Label* makePictureLabel(const QString& text, const QFont& font, const QRect& geometry,
+                               QWidget* parent) {
+    auto* label = new Active_Label(parent);
+    label->setText(text);
+    label->setFont(font);
+    label->setGeometry(geometry);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+Taboutf::Taboutf(DesktopShell& shell, QString authorAddress, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_shell(shell),
+      m_authorAddress(std::move(authorAddress)) {
+    setFixedSize(300, 200);
+    setModal(true);
+
+    m_image = new QLabel(this);
+    m_image->setPixmap(QPixmap::fromImage(aboutPicture()));
+    m_image->setGeometry(0, 0, 300, 200);
+    // Moves without a button pressed are what set DragByPicture.
+    m_image->setMouseTracking(true);
+    m_image->installEventFilter(this);
+
+    m_version =
+        makePictureLabel(QStringLiteral("Tessar Reader v 0.97b"),
+                         labelFont(QStringLiteral("Arial Narrow")), QRect(110, 148, 97, 15), this);
+    // The version has no events of its own: the pointer over it is over the picture.
+    m_version->setMouseTracking(true);
+    m_version->installEventFilter(this);
+    m_link = makePictureLabel(m_authorAddress, labelFont(QStringLiteral("Arial")),
+                              QRect(106, 160, 111, 13), this);
+    m_link->setCursor(Qt::PointingHandCursor);
+    // A longer address keeps its left edge and grows to the right.
+    m_link->resize(std::max(m_link->width(), m_link->sizeHint().width()), m_link->height());
+
+    m_ok = new TFlatButton(this);
+    m_ok->setText(QStringLiteral("OK"));
+    m_ok->setGeometry(120, 174, 73, 17);
+    m_ok->setBoundsColor(QColor(192, 192, 192));
+    m_ok->setSelectedColor(Qt::white);
+    m_ok->setClickedColor(kLinkHover);
+    m_ok->setAlternativeFill(false);
+    QPalette okPalette = m_ok->palette();
+    okPalette.setColor(QPalette::ButtonText, Qt::white);
+    m_ok->setPalette(okPalette);
+
+    connect(m_link, &Active_Label::OnMouseEnter, this, &Taboutf::Active_Label1MouseEnter);
+    connect(m_link, &Active_Label::OnMouseLeave, this, &Taboutf::Active_Label1MouseLeave);
+    connect(m_link, &Active_Label::clicked, this, &Taboutf::Active_Label1Click);
+    connect(m_ok, &TFlatButton::mouseEntered, this, &Taboutf::FlatButton1MouseEnter);
+    connect(m_ok, &QAbstractButton::clicked, this, &Taboutf::FlatButton1Click);
+
+    centreOnScreen(this);
+}
+
+void Taboutf::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ShapeToPicture();
+}
+
+void Taboutf::ShapeToPicture() {
+    const std::vector<PixelPoint> outline =
+        pictureOutline(toPixelGrid(m_image->pixmap().toImage()));
+    QPolygon polygon;
+    polygon.reserve(static_cast<qsizetype>(outline.size()));
+    for (const PixelPoint& point : outline) polygon.append(QPoint(point.x, point.y));
+    const QRegion region(polygon, Qt::WindingFill);
+    // An outline that encloses nothing would hide the whole window.
+    if (region.isEmpty())
+        clearMask();
+    else
+        setMask(region);
+    m_image->move(0, 0);
+}
+
+bool Taboutf::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_image || watched == m_version) {
+        if (event->type() == QEvent::MouseMove) ImageMouseMove();
+        if (event->type() == QEvent::MouseButtonPress && m_dragByPicture &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+            windowHandle() != nullptr) {
+            windowHandle()->startSystemMove();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Taboutf::ImageMouseMove() {
+    m_dragByPicture = true;
+}
+
+void Taboutf::FlatButton1MouseEnter() {
+    m_dragByPicture = false;
+}
+
+void Taboutf::Active_Label1MouseEnter() {
+    m_dragByPicture = false;
+    setLinkColour(kLinkHover);
+}
+
+void Taboutf::Active_Label1MouseLeave() {
+    setLinkColour(Qt::white);
+}
+
+void Taboutf::setLinkColour(const QColor& colour) {
+    QPalette palette = m_link->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    m_link->setPalette(palette);
+}
+
+void Taboutf::Active_Label1Click() {
+    // Whether the desktop could open it makes no difference here.
+    m_shell.OpenWithShell(m_authorAddress);
+}
+
+void Taboutf::FlatButton1Click() {
+    accept();
+}
+
+}  // namespace tessar

@@ -1,0 +1,76 @@
+#include "ui/main/lettering_glow_corner.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "platform/pixel_grid_image.h"
+#include "platform/program_pictures.h"
+
+namespace tessar {
+
+namespace {
+
+QRgb toRgb(const GlowColour& colour) {
+    return qRgb(colour.red, colour.green, colour.blue);
+}
+
+}  // namespace
+
+LetteringGlowCorner::LetteringGlowCorner(QWidget* panel)
+    : QWidget(panel), m_frame(kPlace.size(), QImage::Format_RGB32) {
+    setGeometry(kPlace);
+    // A painted picture only: clicks reach whatever lies beneath.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+    m_timer2.setInterval(100);
+    connect(&m_timer2, &QTimer::timeout, this, &LetteringGlowCorner::Timer2Timer);
+}
+
+void LetteringGlowCorner::start() {
+    if (m_stopped) return;
+    m_points = letteringPoints(toPixelGrid(letteringPicture()));
+    m_glow = LetteringGlow{};
+    // Keys reach the focused control first; watching the application sees them all.
+    qApp->installEventFilter(this);
+    m_timer2.start();
+}
+
+void LetteringGlowCorner::stop() {
+    m_stopped = true;
+    m_timer2.stop();
+    qApp->removeEventFilter(this);
+}
+
+void LetteringGlowCorner::Timer2Timer() {
+    const std::optional<GlowColour> colour = m_glow.tick();
+    m_frame.fill(toRgb(LetteringGlow::kBase));
+    if (colour) {
+        const QRgb ink = toRgb(*colour);
+        for (const PixelPoint& point : m_points) m_frame.setPixel(point.x, point.y, ink);
+    }
+    if (isHidden()) {
+        // Above the panel's labels, which the lettering covers.
+        raise();
+        show();
+    }
+    update();
+}
+
+void LetteringGlowCorner::FormKeyUp(int key) {
+    if (key == Qt::Key_F12) stop();
+}
+
+bool LetteringGlowCorner::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window())
+        FormKeyUp(static_cast<QKeyEvent*>(event)->key());
+    return QWidget::eventFilter(watched, event);
+}
+
+void LetteringGlowCorner::paintEvent(QPaintEvent*) {
+    QPainter(this).drawImage(0, 0, m_frame);
+}
+
+}  // namespace tessar
