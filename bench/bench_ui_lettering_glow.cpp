@@ -1,0 +1,59 @@
+// One tick of the lettering glow: the frame built and the 200 x 50 corner repainted, beside a
+// repaint of the whole details panel for scale.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "ui/main/details_panel.h"
+#include "ui/main/lettering_glow_corner.h"
+
+namespace tessar {
+namespace {
+
+struct Fixture {
+    Fixture() {
+        panel.setGeometry(0, 0, 513, 289);
+        corner = new LetteringGlowCorner(&panel);
+        corner->start();
+        corner->stop();
+        panel.show();
+        QApplication::processEvents();
+    }
+    DetailsPanel panel;
+    LetteringGlowCorner* corner = nullptr;
+};
+
+Fixture& fixture() {
+    static Fixture instance;
+    return instance;
+}
+
+// Ticks through darkening frames, resting frames included over a whole cycle.
+void glowTick(benchmark::State& state) {
+    LetteringGlowCorner& corner = *fixture().corner;
+    for (auto _ : state) {
+        corner.Timer2Timer();
+        corner.repaint();
+    }
+    state.counters["points"] = static_cast<double>(corner.points().size());
+}
+BENCHMARK(glowTick)->Unit(benchmark::kMicrosecond);
+
+void wholePanelRepaint(benchmark::State& state) {
+    DetailsPanel& panel = fixture().panel;
+    for (auto _ : state) panel.repaint();
+}
+BENCHMARK(wholePanelRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tessar
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
