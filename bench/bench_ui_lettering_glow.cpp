@@ -15,8 +15,8 @@ struct Fixture {
     Fixture() {
         panel.setGeometry(0, 0, 513, 289);
         corner = new LetteringGlowCorner(&panel);
+        // Started for its points; its timer never fires, as no event loop runs.
         corner->start();
-        corner->stop();
         panel.show();
         QApplication::processEvents();
     }

@@ -34,6 +34,11 @@ void TFlatButton::setAlternativeFill(bool on) {
     update();
 }
 
+void TFlatButton::setTransparent(bool on) {
+    m_transparent = on;
+    update();
+}
+
 QColor TFlatButton::frameColour() const {
     if (isDown()) return m_clickedColor;
     if (underMouse()) return m_selectedColor;
@@ -52,7 +57,7 @@ QSize TFlatButton::sizeHint() const {
 
 void TFlatButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), fillColour());
+    if (!m_transparent) painter.fillRect(rect(), fillColour());
     painter.setPen(frameColour());
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setPen(palette().color(QPalette::ButtonText));

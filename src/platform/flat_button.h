@@ -13,6 +13,7 @@ class TFlatButton : public QAbstractButton {
     Q_PROPERTY(QColor SelectedColor READ selectedColor WRITE setSelectedColor)
     Q_PROPERTY(QColor ClickedColor READ clickedColor WRITE setClickedColor)
     Q_PROPERTY(bool AlternativeFill READ alternativeFill WRITE setAlternativeFill)
+    Q_PROPERTY(bool Transparent READ transparent WRITE setTransparent)
 
 public:
     explicit TFlatButton(QWidget* parent = nullptr);
@@ -27,6 +28,9 @@ public:
     // Fills the button a little lighter than its parent.
     bool alternativeFill() const { return m_alternativeFill; }
     void setAlternativeFill(bool on);
+    // Paints only the frame and the caption over whatever lies beneath.
+    bool transparent() const { return m_transparent; }
+    void setTransparent(bool on);
 
     QSize sizeHint() const override;
 
@@ -48,6 +52,7 @@ private:
     QColor m_selectedColor{Qt::white};
     QColor m_clickedColor{166, 202, 240};
     bool m_alternativeFill = false;
+    bool m_transparent = false;
 };
 
 }  // namespace tessar

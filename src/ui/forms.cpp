@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+#include "platform/author_address.h"
+#include "platform/desktop_shell.h"
 #include "platform/dialogs.h"
+#include "ui/about/about.h"
 #include "ui/deck/deck.h"
 #include "ui/main/main.h"
 
@@ -22,6 +25,9 @@ ProgramForms::ProgramForms(const FormsSetup& setup) {
     // The program runs on with the empty table.
     if (!setup.noSpoilersReport.isEmpty()) setup.dialogs.showError(setup.noSpoilersReport);
     m_forms.userf = own(std::make_unique<Tuserf>(m_forms, setup.dialogs, setup.deckFolder));
+    if (setup.desktop == nullptr) m_desktop = std::make_unique<QtDesktopShell>();
+    DesktopShell& desktop = setup.desktop != nullptr ? *setup.desktop : *m_desktop;
+    m_forms.aboutf = own(std::make_unique<Taboutf>(desktop, authorWebAddress()));
 }
 
 ProgramForms::~ProgramForms() {

@@ -11,7 +11,10 @@ class QWidget;
 
 namespace tessar {
 
+class DesktopShell;
 class Dialogs;
+class QtDesktopShell;
+class Taboutf;
 class Ttessarf;
 class Tuserf;
 
@@ -19,7 +22,8 @@ class Tuserf;
 struct Forms {
     Ttessarf* tessarf = nullptr;
     Tuserf* userf = nullptr;
-    // Next, in this order: Tmanaf, Tprintf, Tstatsf, Tcolorform, Taboutf.
+    // Next, in this order: Tmanaf, Tprintf, Tstatsf, Tcolorform.
+    Taboutf* aboutf = nullptr;
 };
 
 struct FormsSetup {
@@ -33,6 +37,8 @@ struct FormsSetup {
     QString deckFolder{};
     // Shown once after the main window is made when no spoiler file was found; else empty.
     QString noSpoilersReport{};
+    // Where the about box's link goes; the real desktop when none is given.
+    DesktopShell* desktop{};
 };
 
 // Owns the windows: creates them in their order, the main window first (it loads the
@@ -47,12 +53,14 @@ public:
     const Forms& forms() const { return m_forms; }
     Ttessarf& tessarf() const { return *m_forms.tessarf; }
     Tuserf& userf() const { return *m_forms.userf; }
+    Taboutf& aboutf() const { return *m_forms.aboutf; }
 
 private:
     // Takes the new window into the list of owned windows.
     template <typename Window>
     Window* own(std::unique_ptr<Window> window);
 
+    std::unique_ptr<QtDesktopShell> m_desktop;
     Forms m_forms;
     std::vector<std::unique_ptr<QWidget>> m_windows;
 };

@@ -9,6 +9,7 @@
 #include "platform/active_label.h"
 #include "platform/desktop_shell.h"
 #include "platform/flat_button.h"
+#include "platform/look.h"
 #include "platform/pixel_grid_image.h"
 #include "platform/program_pictures.h"
 #include "platform/window_placement.h"
@@ -27,16 +28,12 @@ QFont labelFont(const QString& family) {
     return font;
 }
 
-// A label drawn straight on the picture in white.
-Active_Label* makePictureLabel(const QString& text, const QFont& font, const QRect& geometry,
-                               QWidget* parent) {
+Active_Label* makeLabel(const QString& text, const QFont& font, const QRect& geometry,
+                        QWidget* parent) {
     auto* label = new Active_Label(parent);
     label->setText(text);
     label->setFont(font);
     label->setGeometry(geometry);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
     return label;
 }
 
@@ -48,6 +45,11 @@ Taboutf::Taboutf(DesktopShell& shell, QString authorAddress, QWidget* parent)
       m_authorAddress(std::move(authorAddress)) {
     setFixedSize(300, 200);
     setModal(true);
+    // The texts and the button's caption are white on the picture.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    setPalette(palette);
 
     m_image = new QLabel(this);
     m_image->setPixmap(QPixmap::fromImage(aboutPicture()));
@@ -56,28 +58,20 @@ Taboutf::Taboutf(DesktopShell& shell, QString authorAddress, QWidget* parent)
     m_image->setMouseTracking(true);
     m_image->installEventFilter(this);
 
-    m_version =
-        makePictureLabel(QStringLiteral("Tessar Reader v 0.97b"),
-                         labelFont(QStringLiteral("Arial Narrow")), QRect(110, 148, 97, 15), this);
+    m_version = makeLabel(QStringLiteral("Tessar Reader v 0.97b"),
+                          labelFont(QStringLiteral("Arial Narrow")), QRect(110, 148, 97, 15), this);
     // The version has no events of its own: the pointer over it is over the picture.
     m_version->setMouseTracking(true);
     m_version->installEventFilter(this);
-    m_link = makePictureLabel(m_authorAddress, labelFont(QStringLiteral("Arial")),
-                              QRect(106, 160, 111, 13), this);
+    m_link = makeLabel(m_authorAddress, labelFont(QStringLiteral("Arial")),
+                       QRect(106, 160, 111, 13), this);
     m_link->setCursor(Qt::PointingHandCursor);
     // A longer address keeps its left edge and grows to the right.
     m_link->resize(std::max(m_link->width(), m_link->sizeHint().width()), m_link->height());
 
-    m_ok = new TFlatButton(this);
-    m_ok->setText(QStringLiteral("OK"));
-    m_ok->setGeometry(120, 174, 73, 17);
-    m_ok->setBoundsColor(QColor(192, 192, 192));
-    m_ok->setSelectedColor(Qt::white);
-    m_ok->setClickedColor(kLinkHover);
+    m_ok = makeSilverButton(QStringLiteral("OK"), QRect(120, 174, 73, 17), this);
     m_ok->setAlternativeFill(false);
-    QPalette okPalette = m_ok->palette();
-    okPalette.setColor(QPalette::ButtonText, Qt::white);
-    m_ok->setPalette(okPalette);
+    m_ok->setTransparent(true);
 
     connect(m_link, &Active_Label::OnMouseEnter, this, &Taboutf::Active_Label1MouseEnter);
     connect(m_link, &Active_Label::OnMouseLeave, this, &Taboutf::Active_Label1MouseLeave);

@@ -40,6 +40,7 @@ void LetteringGlowCorner::start() {
 void LetteringGlowCorner::stop() {
     m_stopped = true;
     m_timer2.stop();
+    m_points.clear();
     qApp->removeEventFilter(this);
 }
 

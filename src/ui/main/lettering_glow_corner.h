@@ -22,7 +22,8 @@ public:
 
     // Collects the lettering's points and starts Timer2.
     void start();
-    // Stops the glow for the rest of the run; the corner keeps its last frame.
+    // Stops the glow for the rest of the run and drops the points; the corner keeps its last
+    // frame.
     void stop();
     bool running() const { return m_timer2.isActive(); }
     const std::vector<PixelPoint>& points() const { return m_points; }

@@ -6,6 +6,7 @@
 #include "core/catalogue/catalogue_loader.h"
 #include "core/catalogue/shared_state.h"
 #include "core/main/card_filter.h"
+#include "core/main/lettering_glow.h"
 #include "core/main/name_search.h"
 #include "platform/active_label.h"
 #include "platform/card_table.h"
@@ -20,10 +21,13 @@
 #include "platform/radio_group.h"
 #include "platform/screen_overlay.h"
 #include "platform/text_codec.h"
+#include "platform/topmost.h"
 #include "platform/window_placement.h"
+#include "ui/about/about.h"
 #include "ui/deck/deck.h"
 #include "ui/forms.h"
 #include "ui/main/details_panel.h"
+#include "ui/main/lettering_glow_corner.h"
 #include "ui/main/options_panel.h"
 
 namespace tessar {
@@ -61,6 +65,7 @@ Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path c
     m_options = new OptionsPanel(this);
     m_details = new DetailsPanel(this);
     m_details->setGeometry(87, 248, 513, 289);
+    m_glow = new LetteringGlowCorner(m_details);
     buildDeckPanel();
     buildProgramPanel();
 
@@ -125,6 +130,21 @@ void Ttessarf::buildDeckPanel() {
 
 void Ttessarf::buildProgramPanel() {
     m_panel4 = makePanel(QRect(8, 392, 81, 145), kPanelColour, this);
+    auto* title = new Active_Label(m_panel4);
+    title->setText(QStringLiteral("Tessar Reader"));
+    title->move(8, 8);
+    fitLabelToText(title);
+    addSeparator(m_panel4, 24);
+    m_cbont = new QCheckBox(QStringLiteral("On top"), m_panel4);
+    m_cbont->move(8, 32);
+    m_cbont->adjustSize();
+    m_bstat = makeSilverButton(QStringLiteral("Statistics"), QRect(8, 56, 65, 25), m_panel4);
+    m_babout = makeSilverButton(QStringLiteral("About"), QRect(8, 86, 65, 25), m_panel4);
+    m_bex = makeSilverButton(QStringLiteral("Exit"), QRect(8, 114, 65, 25), m_panel4);
+    connect(m_cbont, &QCheckBox::toggled, this, &Ttessarf::cbontClick);
+    connect(m_bstat, &QAbstractButton::clicked, this, &Ttessarf::bstatClick);
+    connect(m_babout, &QAbstractButton::clicked, this, &Ttessarf::baboutClick);
+    connect(m_bex, &QAbstractButton::clicked, this, &Ttessarf::bexClick);
 }
 
 void Ttessarf::reportError(const QString& text) {
@@ -169,7 +189,7 @@ void Ttessarf::showEvent(QShowEvent* event) {
 }
 
 void Ttessarf::FormShow() {
-    // The lettering glow is set up here, before the command-line deck.
+    if (!glowKeptOff(m_folder)) m_glow->start();
     if (!m_commandLineDeck.isEmpty()) m_forms.userf->openCommandLineDeck(m_commandLineDeck);
 }
 
@@ -189,6 +209,7 @@ void Ttessarf::closeEvent(QCloseEvent* event) {
     ScreenOverlay overlay;
     overlay.showClosing(x());
     m_timer3.stop();
+    m_glow->stop();
     m_forms.userf->stopTimer();
     m_details->removeManaSymbols();
     overlay.clearTexts();
@@ -320,6 +341,23 @@ void Ttessarf::AddCardtoDeckCreator1Click() {
 void Ttessarf::cbontopClick() {
     m_forms.userf->setOnTop(m_cbontop->isChecked());
     bringToFront();
+}
+
+void Ttessarf::cbontClick() {
+    setTopmost(this, m_cbont->isChecked());
+    bringToFront();
+}
+
+void Ttessarf::bstatClick() {
+    shared().StatsOfDeck = 0;
+}
+
+void Ttessarf::baboutClick() {
+    m_forms.aboutf->show();
+}
+
+void Ttessarf::bexClick() {
+    close();
 }
 
 }  // namespace tessar

@@ -20,6 +20,7 @@ class CardTableModel;
 class Dialogs;
 class DetailsPanel;
 class EditionIconList;
+class LetteringGlowCorner;
 class OptionsPanel;
 class ScreenOverlay;
 class TFlatButton;
@@ -59,6 +60,13 @@ public:
     QLabel* lcards() const { return m_lcards; }
     QMenu* pm1() const { return m_pm1; }
 
+    // The lettering glow and the program panel.
+    LetteringGlowCorner* letteringGlow() const { return m_glow; }
+    QCheckBox* cbont() const { return m_cbont; }
+    TFlatButton* bstat() const { return m_bstat; }
+    TFlatButton* babout() const { return m_babout; }
+    TFlatButton* bex() const { return m_bex; }
+
     // Handlers, public so the other windows and the tests can drive them.
     void lv1Click();
     void Timer3Timer();
@@ -71,6 +79,10 @@ public:
     void baddClick();
     void AddCardtoDeckCreator1Click();
     void cbontopClick();
+    void cbontClick();
+    void bstatClick();
+    void baboutClick();
+    void bexClick();
 
 signals:
     // The window has closed for good; the program ends with it.
@@ -110,6 +122,11 @@ private:
     TFlatButton* m_bshow = nullptr;
     TFlatButton* m_badd = nullptr;
     QMenu* m_pm1 = nullptr;
+    LetteringGlowCorner* m_glow = nullptr;
+    QCheckBox* m_cbont = nullptr;
+    TFlatButton* m_bstat = nullptr;
+    TFlatButton* m_babout = nullptr;
+    TFlatButton* m_bex = nullptr;
     QTimer m_timer3;
 };
 
