@@ -6,6 +6,9 @@
 #include "platform/desktop_shell.h"
 #include "platform/dialogs.h"
 #include "ui/about/about.h"
+#include "ui/analysis/colors.h"
+#include "ui/analysis/mana.h"
+#include "ui/analysis/stats.h"
 #include "ui/deck/deck.h"
 #include "ui/main/main.h"
 
@@ -25,6 +28,9 @@ ProgramForms::ProgramForms(const FormsSetup& setup) {
     // The program runs on with the empty table.
     if (!setup.noSpoilersReport.isEmpty()) setup.dialogs.showError(setup.noSpoilersReport);
     m_forms.userf = own(std::make_unique<Tuserf>(m_forms, setup.dialogs, setup.deckFolder));
+    m_forms.manaf = own(std::make_unique<Tmanaf>(m_forms, setup.dialogs));
+    m_forms.statsf = own(std::make_unique<Tstatsf>(m_forms, setup.dialogs));
+    m_forms.colorform = own(std::make_unique<Tcolorform>(m_forms, setup.dialogs));
     if (setup.desktop == nullptr) m_desktop = std::make_unique<QtDesktopShell>();
     DesktopShell& desktop = setup.desktop != nullptr ? *setup.desktop : *m_desktop;
     m_forms.aboutf = own(std::make_unique<Taboutf>(desktop, authorWebAddress()));

@@ -17,12 +17,18 @@ class QtDesktopShell;
 class Taboutf;
 class Ttessarf;
 class Tuserf;
+class Tmanaf;
+class Tstatsf;
+class Tcolorform;
 
 // The windows in their creation order; each is created once and lives until the program ends.
 struct Forms {
     Ttessarf* tessarf = nullptr;
     Tuserf* userf = nullptr;
-    // Next, in this order: Tmanaf, Tprintf, Tstatsf, Tcolorform.
+    Tmanaf* manaf = nullptr;
+    // Next: Tprintf.
+    Tstatsf* statsf = nullptr;
+    Tcolorform* colorform = nullptr;
     Taboutf* aboutf = nullptr;
 };
 
@@ -53,6 +59,9 @@ public:
     const Forms& forms() const { return m_forms; }
     Ttessarf& tessarf() const { return *m_forms.tessarf; }
     Tuserf& userf() const { return *m_forms.userf; }
+    Tmanaf& manaf() const { return *m_forms.manaf; }
+    Tstatsf& statsf() const { return *m_forms.statsf; }
+    Tcolorform& colorform() const { return *m_forms.colorform; }
     Taboutf& aboutf() const { return *m_forms.aboutf; }
 
 private:

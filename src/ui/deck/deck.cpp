@@ -21,6 +21,9 @@
 #include "platform/text_codec.h"
 #include "platform/topmost.h"
 #include "platform/window_placement.h"
+#include "ui/analysis/colors.h"
+#include "ui/analysis/mana.h"
+#include "ui/analysis/stats.h"
 #include "ui/forms.h"
 #include "ui/main/main.h"
 
@@ -102,6 +105,9 @@ Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget
     connect(m_bload, &QAbstractButton::clicked, this, &Tuserf::bloadClick);
     connect(m_bhide, &QAbstractButton::clicked, this, &Tuserf::bhideClick);
     connect(m_bclear, &QAbstractButton::clicked, this, &Tuserf::bclearClick);
+    connect(m_bmana, &QAbstractButton::clicked, this, &Tuserf::bmanaClick);
+    connect(m_bstat, &QAbstractButton::clicked, this, &Tuserf::bstatClick);
+    connect(m_bcolor, &QAbstractButton::clicked, this, &Tuserf::bcolorClick);
     // Changed by the user or by the program: either way the state is applied once.
     connect(m_cbontop, &QCheckBox::toggled, this, &Tuserf::ApplyDeckOnTop);
 
@@ -228,6 +234,29 @@ void Tuserf::setOnTop(bool on) {
 void Tuserf::restoreOnTop() {
     m_cbontop->setChecked(shared().DeckOnTop);
     ApplyDeckOnTop();
+}
+
+bool Tuserf::switchOnTopOff() {
+    const bool remembered = shared().DeckOnTop;
+    // Unticking runs ApplyDeckOnTop when the box was on; once more applies off in any case.
+    m_cbontop->setChecked(false);
+    ApplyDeckOnTop();
+    return remembered;
+}
+
+void Tuserf::bmanaClick() {
+    shared().DeckOnTop = switchOnTopOff();
+    m_forms.manaf->showLayingOut();
+}
+
+void Tuserf::bstatClick() {
+    const bool remembered = switchOnTopOff();
+    m_forms.statsf->showCountingDeck();
+    shared().DeckOnTop = remembered;
+}
+
+void Tuserf::bcolorClick() {
+    m_forms.colorform->showModal();
 }
 
 void Tuserf::bringToFront() {

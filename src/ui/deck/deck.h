@@ -58,6 +58,11 @@ public:
     void ApplyDeckOnTop();
     void bsaveClick();
     void bloadClick();
+    // The analysis windows: Mana slots and Statistics with On top off while they are open,
+    // Deck colors modally with On top left alone.
+    void bmanaClick();
+    void bstatClick();
+    void bcolorClick();
 
     // Loads the deck file named on the command line and shows this window, kept on top.
     void openCommandLineDeck(const QString& argument);
@@ -80,6 +85,8 @@ private:
     void FormResize();
     void uslistKeyDown(int key);
     void bringToFront();
+    // Switches On top off and applies it; returns DeckOnTop as it was before.
+    bool switchOnTopOff();
     // False when the file could not be read; the error has been reported then.
     bool loadDeck();
     // Gives the focus mark back after the model forgot it, clamped to the last row.

@@ -1,0 +1,90 @@
+// The Statistics window recounting a shown list of 100,000 cards (its ten list boxes refilled
+// included), the Mana slots and Deck colors passes over the same cards, and a plain scan that
+// only reads the texts they read.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "core/analysis/colour_slots.h"
+#include "core/analysis/mana_slots.h"
+#include "core/catalogue/corpus_generator.h"
+#include "platform/scripted_dialogs.h"
+#include "ui/analysis/stats.h"
+#include "ui/forms.h"
+#include "ui/main/main.h"
+
+namespace tessar {
+namespace {
+
+constexpr std::size_t kCards = 100000;
+
+struct Fixture {
+    Fixture() {
+        writeCorpus(folder.path().toStdString(), kCards, 100, 1);
+        forms = std::make_unique<ProgramForms>(
+            FormsSetup{dialogs, folder.path().toStdString(), QString(), QString()});
+    }
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<ProgramForms> forms;
+};
+
+Fixture& fixture() {
+    static Fixture instance;
+    return instance;
+}
+
+// Reads the name, cost, type and rarity of every card once.
+void scanCards(benchmark::State& state) {
+    const CardList& list = fixture().forms->tessarf().lv1();
+    for (auto _ : state) {
+        std::size_t sum = 0;
+        for (std::size_t i = 0; i < list.count(); ++i) {
+            const Card& card = list.at(i);
+            sum += card.name().size() + card.field(1).size() + card.field(2).size() +
+                   card.field(7).size();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["cards"] = static_cast<double>(list.count());
+}
+BENCHMARK(scanCards)->Unit(benchmark::kMillisecond);
+
+void statisticsRecount(benchmark::State& state) {
+    Tstatsf& statsf = fixture().forms->statsf();
+    statsf.showCountingShownList();
+    for (auto _ : state) statsf.FormActivate();
+    std::size_t listed = 0;
+    for (const ListBox* list : statsf.lists()) listed += static_cast<std::size_t>(list->count());
+    state.counters["listed"] = static_cast<double>(listed);
+    statsf.hide();
+}
+BENCHMARK(statisticsRecount)->Unit(benchmark::kMillisecond);
+
+template <AnalysisPass (*Pass)(const CardList&)>
+void runPass(benchmark::State& state) {
+    const CardList& list = fixture().forms->tessarf().lv1();
+    for (auto _ : state) {
+        AnalysisPass pass = Pass(list);
+        benchmark::DoNotOptimize(pass.lists.data());
+    }
+}
+BENCHMARK(runPass<layOutMana>)->Name("layOutMana")->Unit(benchmark::kMillisecond);
+BENCHMARK(runPass<sortByColour>)->Name("sortByColour")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tessar
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,107 @@
+#include "ui/analysis/analysis_window.h"
+
+#include <QEvent>
+#include <exception>
+
+#include "platform/dialogs.h"
+#include "platform/flat_button.h"
+#include "platform/look.h"
+#include "platform/text_codec.h"
+#include "platform/window_placement.h"
+
+namespace tessar {
+
+namespace {
+
+constexpr QSize kListBoxSize{121, 97};
+
+}  // namespace
+
+AnalysisWindow::AnalysisWindow(const Forms& forms, Dialogs& dialogs, const QString& caption,
+                               const QSize& client)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_forms(forms),
+      m_dialogs(dialogs) {
+    setWindowTitle(caption);
+    setFixedSize(client);
+    // The face colour of buttons as the background.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    centreOnScreen(this);
+}
+
+void AnalysisWindow::bringToFront() {
+    const bool wasActive = isVisible() && isActiveWindow();
+    show();
+    raise();
+    activateWindow();
+    // An active window gets no new activation, yet the caller asks for a recount.
+    if (wasActive) FormActivate();
+}
+
+ListBox* AnalysisWindow::makeListBox(const QPoint& place, ListBevel bevel) {
+    return new ListBox(QRect(place, kListBoxSize), bevel, this);
+}
+
+QLabel* AnalysisWindow::makeLabel(const QString& text, const QPoint& place) {
+    auto* label = new QLabel(text, this);
+    label->move(place);
+    fitLabelToText(label);
+    return label;
+}
+
+TFlatButton* AnalysisWindow::makeOkPanel(const QPoint& place) {
+    QWidget* panel = makePanel(QRect(place, QSize(105, 41)), kBluePanelColour, this);
+    TFlatButton* ok = makeSilverButton(QStringLiteral("OK"), QRect(8, 8, 89, 25), panel);
+    connect(ok, &TFlatButton::clicked, this, &QWidget::close);
+    return ok;
+}
+
+void AnalysisWindow::showPass(AnalysisPass pass, const std::vector<ListBox*>& lists,
+                              const std::vector<QLabel*>& labels) {
+    for (std::size_t i = 0; i < lists.size() && i < pass.lists.size(); ++i) {
+        AnalysisList& list = pass.lists[i];
+        lists[i]->setNames(std::move(list.names));
+        if (i < labels.size() && list.label) {
+            labels[i]->setText(QString::fromStdString(*list.label));
+            fitLabelToText(labels[i]);
+        }
+    }
+    if (pass.stop) reportError(toDisplayLine(pass.stop->text));
+}
+
+void AnalysisWindow::reportError(const QString& text) {
+    m_reporting = true;
+    m_dialogs.showError(text);
+    m_reporting = false;
+    // A box that took the activation gives it back once it is gone.
+    m_returnFromReport = isVisible() && !isActiveWindow();
+}
+
+bool AnalysisWindow::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::WindowActivate:
+            if (m_reporting) break;
+            if (m_returnFromReport) {
+                m_returnFromReport = false;
+                break;
+            }
+            try {
+                FormActivate();
+            } catch (const std::exception& e) {
+                reportError(QString::fromLocal8Bit(e.what()));
+            }
+            break;
+        case QEvent::Hide:
+            m_returnFromReport = false;
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
+}  // namespace tessar

@@ -1,0 +1,57 @@
+#pragma once
+// What the three analysis windows share: a fixed window with only the close box, centred, its
+// list boxes and labels at fixed places, the OK button on its blue panel, and a recount each
+// time the window becomes the active one.
+
+#include <QLabel>
+#include <QWidget>
+#include <vector>
+
+#include "core/analysis/analysis_pass.h"
+#include "platform/list_box.h"
+
+namespace tessar {
+
+class Dialogs;
+class TFlatButton;
+struct Forms;
+
+class AnalysisWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Shows the window in front and makes it the active one, which recounts.
+    void bringToFront();
+
+protected:
+    AnalysisWindow(const Forms& forms, Dialogs& dialogs, const QString& caption,
+                   const QSize& client);
+
+    // Clears the lists and counts again; run at every activation.
+    virtual void FormActivate() = 0;
+
+    ListBox* makeListBox(const QPoint& place, ListBevel bevel);
+    // A label sized to its text, with its top-left corner at `place`.
+    QLabel* makeLabel(const QString& text, const QPoint& place);
+    // The blue panel at `place` with the OK button inside; the button closes the window.
+    TFlatButton* makeOkPanel(const QPoint& place);
+
+    // Empties the list boxes, then fills them from the pass in order; the labels take the
+    // pass's label texts where it has them. A stop is reported in the error box.
+    void showPass(AnalysisPass pass, const std::vector<ListBox*>& lists,
+                  const std::vector<QLabel*>& labels);
+    // The standard error box with the text.
+    void reportError(const QString& text);
+
+    bool event(QEvent* event) override;
+
+    const Forms& m_forms;
+
+private:
+    Dialogs& m_dialogs;
+    // Our own error box takes the activation away; its return is not a new activation.
+    bool m_reporting = false;
+    bool m_returnFromReport = false;
+};
+
+}  // namespace tessar

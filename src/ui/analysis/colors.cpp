@@ -1,0 +1,102 @@
+#include "ui/analysis/colors.h"
+
+#include <QPainter>
+
+#include "core/catalogue/shared_state.h"
+#include "platform/look.h"
+#include "platform/text_codec.h"
+#include "platform/topmost.h"
+#include "ui/deck/deck.h"
+#include "ui/forms.h"
+
+namespace tessar {
+
+namespace {
+
+struct ColourPlace {
+    const char* caption;
+    QPoint captionAt;
+    QPoint listAt;
+    QPoint countAt;
+};
+
+// lred, lblack, lwhite, lblue, lgreen, lmulti with their captions and count labels.
+constexpr std::array<ColourPlace, kColourCount + 1> kPlaces{{
+    {"Red", {56, 8}, {8, 24}, {48, 128}},
+    {"Black", {168, 8}, {128, 24}, {168, 128}},
+    {"White", {288, 8}, {248, 24}, {288, 128}},
+    {"Blue", {412, 8}, {368, 24}, {408, 128}},
+    {"Green", {532, 8}, {488, 24}, {536, 128}},
+    {"Multicolor", {284, 192}, {248, 208}, {288, 312}},
+}};
+
+}  // namespace
+
+Tcolorform::Tcolorform(const Forms& forms, Dialogs& dialogs)
+    : AnalysisWindow(forms, dialogs, QStringLiteral("Deck colors"), QSize(618, 400)) {
+    setWindowModality(Qt::ApplicationModal);
+    for (std::size_t i = 0; i < kPlaces.size(); ++i) {
+        const ColourPlace& place = kPlaces[i];
+        makeLabel(QString::fromLatin1(place.caption), place.captionAt);
+        m_lists[i] = makeListBox(place.listAt, ListBevel::TileRaised);
+        m_counts[i] = makeLabel(QString(), place.countAt);
+    }
+    for (int i = 0; i < static_cast<int>(kColourCount); ++i)
+        makeBevel(QRect(16 + 120 * i, 144, 105, 2), this);
+    makeBevel(QRect(8, 336, 601, 2), this);
+    m_flatButton1 = makeOkPanel(QPoint(256, 352));
+
+    ListBox* multi = lmulti();
+    connect(multi, &ListBox::clicked, this, &Tcolorform::lmultiClick);
+    connect(multi->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &Tcolorform::lmultiClick);
+}
+
+void Tcolorform::showModal() {
+    // Above all other windows while the Deck Creator is: a modal window beneath it could not
+    // be reached while it blocks the rest.
+    setTopmost(this, shared().DeckOnTop);
+    bringToFront();
+}
+
+void Tcolorform::FormActivate() {
+    for (QLabel* count : m_counts) count->clear();
+    m_sorted = sortByColour(m_forms.userf->deck());
+    showPass(m_sorted, {m_lists.begin(), m_lists.end()}, {m_counts.begin(), m_counts.end()});
+}
+
+void Tcolorform::lmultiClick() {
+    const int row = lmulti()->currentIndex().row();
+    if (row < 0) return;
+    const std::string name(lmulti()->names()[static_cast<std::size_t>(row)]);
+    for (std::size_t i = 0; i < kColourCount; ++i) m_lists[i]->selectRow(-1);
+    m_pickLines.clear();
+    update();
+    try {
+        const MulticolourPick pick = pickMulticolour(name, m_sorted, m_forms.userf->deck());
+        for (std::size_t i = 0; i < kColourCount; ++i)
+            if (pick.rows[i]) m_lists[i]->selectRow(static_cast<int>(*pick.rows[i]));
+        m_pickLines = pick.lines;
+    } catch (const std::exception& e) {
+        reportError(toDisplayLine(e.what()));
+    }
+}
+
+void Tcolorform::paintEvent(QPaintEvent* event) {
+    AnalysisWindow::paintEvent(event);
+    if (m_pickLines.empty()) return;
+    QPainter painter(this);
+    const QPoint start(kPickLineStart.x, kPickLineStart.y);
+    for (const PickLine& line : m_pickLines) {
+        const Rgb& c = line.colour;
+        painter.setPen(QPen(QColor(c.red, c.green, c.blue), kPickLineWidth));
+        painter.drawLine(start, QPoint(line.endX, kPickLineEndY));
+    }
+}
+
+void Tcolorform::hideEvent(QHideEvent* event) {
+    m_pickLines.clear();
+    AnalysisWindow::hideEvent(event);
+}
+
+}  // namespace tessar

@@ -1,0 +1,89 @@
+#include "ui/analysis/stats.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+
+#include "core/catalogue/shared_state.h"
+#include "platform/look.h"
+#include "ui/deck/deck.h"
+#include "ui/forms.h"
+#include "ui/main/main.h"
+
+namespace tessar {
+
+namespace {
+
+struct ListPlace {
+    const char* caption;
+    QPoint captionAt;
+    QPoint listAt;
+    const char* totalCaption;
+    int totalTop;
+};
+
+// lbc, lbi, lbs, lbe, lba, lbl, lel, lr, lu, lc with their captions and count labels.
+constexpr std::array<ListPlace, kStatisticsLists> kPlaces{{
+    {"Creatures:", {40, 8}, {8, 24}, "Total number of creatures:", 136},
+    {"Instants:", {168, 8}, {128, 24}, "Total number of instants:", 152},
+    {"Sorceries:", {288, 8}, {248, 24}, "Total number of sorceries:", 168},
+    {"Enchantments:", {392, 8}, {368, 24}, "Total number of enchantments:", 184},
+    {"Artifacts:", {528, 8}, {488, 24}, "Total number of artifacts:", 200},
+    {"Lands:", {48, 136}, {8, 152}, "Total number of lands:", 216},
+    {"Else:", {176, 136}, {128, 152}, "Other cards:", 232},
+    {"Rares:", {48, 264}, {8, 280}, "Total number of rares:", 280},
+    {"Uncommons:", {160, 264}, {128, 280}, "Total number of uncommons:", 296},
+    {"Commons:", {280, 264}, {248, 280}, "Total number of commons:", 312},
+}};
+
+QFrame* makeRaisedBevel(const QRect& place, QWidget* parent) {
+    auto* bevel = new QFrame(parent);
+    bevel->setGeometry(place);
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return bevel;
+}
+
+}  // namespace
+
+Tstatsf::Tstatsf(const Forms& forms, Dialogs& dialogs)
+    : AnalysisWindow(forms, dialogs, QStringLiteral("Statistics"), QSize(617, 391)) {
+    // The frames go first so that the totals' labels stand in front of them.
+    makeRaisedBevel(QRect(400, 135, 193, 114), this);
+    makeRaisedBevel(QRect(400, 279, 193, 50), this);
+    makeBevel(QRect(8, 256, 601, 2), this);
+    for (std::size_t i = 0; i < kPlaces.size(); ++i) {
+        const ListPlace& place = kPlaces[i];
+        makeLabel(QString::fromLatin1(place.caption), place.captionAt);
+        m_lists[i] = makeListBox(place.listAt, ListBevel::Soft);
+        makeLabel(QString::fromLatin1(place.totalCaption), QPoint(408, place.totalTop));
+        m_counts[i] = makeLabel(QString(), QPoint(560, place.totalTop));
+    }
+    m_bex = makeOkPanel(QPoint(488, 336));
+}
+
+void Tstatsf::showCountingShownList() {
+    showCounting(0);
+}
+
+void Tstatsf::showCountingDeck() {
+    showCounting(1);
+}
+
+void Tstatsf::showCounting(int statsOfDeck) {
+    shared().StatsOfDeck = statsOfDeck;
+    bringToFront();
+}
+
+void Tstatsf::FormActivate() {
+    const CardList& counted =
+        shared().StatsOfDeck == 0 ? m_forms.tessarf->lv1() : m_forms.userf->deck();
+    showPass(countStatistics(counted), {m_lists.begin(), m_lists.end()},
+             {m_counts.begin(), m_counts.end()});
+}
+
+void Tstatsf::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    m_forms.userf->restoreOnTop();
+}
+
+}  // namespace tessar

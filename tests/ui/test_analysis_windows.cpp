@@ -1,0 +1,306 @@
+#include <QSignalSpy>
+
+#include "case_name.h"
+#include "platform/flat_button.h"
+#include "test_deck_windows.h"
+#include "ui/analysis/colors.h"
+#include "ui/analysis/mana.h"
+#include "ui/analysis/stats.h"
+
+namespace tessar::test {
+namespace {
+
+using test::PrintTo;
+
+QStringList rowsOf(const ListBox* list) {
+    QStringList rows;
+    for (int row = 0; row < list->count(); ++row)
+        rows << list->model()->index(row, 0).data().toString();
+    return rows;
+}
+
+template <typename Labels>
+QStringList textsOf(const Labels& labels) {
+    QStringList texts;
+    for (const QLabel* label : labels) texts << label->text();
+    return texts;
+}
+
+class AnalysisTest : public DeckTest {
+protected:
+    void SetUp() override {
+        DeckTest::SetUp();
+        makeWindows();
+        m_main->show();
+        m_userf->show();
+        m_statsf = &m_forms->statsf();
+        m_manaf = &m_forms->manaf();
+        m_colorform = &m_forms->colorform();
+    }
+
+    // A card the loader would give for a record cut short after `fields` fields.
+    void addShortCard(const char* name, std::vector<std::string> fields) {
+        m_userf->AddCardToDeck(makeCard(name, fields, -1));
+    }
+
+    // Another window of the program takes the activation, then the window gets it back.
+    static void returnTo(QWidget* window, QWidget* other) {
+        other->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(other));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    static void click(TFlatButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+    Tstatsf* m_statsf = nullptr;
+    Tmanaf* m_manaf = nullptr;
+    Tcolorform* m_colorform = nullptr;
+};
+
+struct LayoutCase {
+    const char* label;
+    QWidget* (*window)(ProgramForms&);
+    QString caption;
+    QSize client;
+    QPoint firstList;
+    QPoint okPanel;
+};
+
+class AnalysisLayout : public AnalysisTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(AnalysisLayout, FixedCentredWindowWithItsListsAndOkButton) {
+    const LayoutCase& c = GetParam();
+    QWidget* window = c.window(*m_forms);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), c.caption);
+    EXPECT_EQ(window->size(), c.client);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    const QList<ListBox*> lists = window->findChildren<ListBox*>();
+    ASSERT_FALSE(lists.isEmpty());
+    EXPECT_EQ(lists.front()->geometry(), QRect(c.firstList, QSize(121, 97)));
+    for (const ListBox* list : lists) {
+        EXPECT_EQ(list->size(), QSize(121, 97));
+        EXPECT_TRUE(list->uniformItemSizes());
+    }
+
+    const QList<TFlatButton*> buttons = window->findChildren<TFlatButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    const TFlatButton* ok = buttons.front();
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_EQ(ok->geometry(), QRect(8, 8, 89, 25));
+    EXPECT_EQ(ok->parentWidget()->geometry(), QRect(c.okPanel, QSize(105, 41)));
+    EXPECT_EQ(ok->parentWidget()->palette().color(QPalette::Window), QColor(128, 128, 255));
+    EXPECT_EQ(ok->boundsColor(), QColor(192, 192, 192));
+    EXPECT_EQ(ok->selectedColor(), QColor(Qt::white));
+    EXPECT_EQ(ok->clickedColor(), QColor(166, 202, 240));
+    EXPECT_TRUE(ok->alternativeFill());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, AnalysisLayout,
+    ::testing::Values(LayoutCase{"Statistics",
+                                 [](ProgramForms& f) -> QWidget* { return &f.statsf(); },
+                                 "Statistics",
+                                 {617, 391},
+                                 {8, 24},
+                                 {488, 336}},
+                      LayoutCase{"ManaSlots",
+                                 [](ProgramForms& f) -> QWidget* { return &f.manaf(); },
+                                 "Mana slots",
+                                 {617, 375},
+                                 {8, 24},
+                                 {256, 320}},
+                      LayoutCase{"DeckColors",
+                                 [](ProgramForms& f) -> QWidget* { return &f.colorform(); },
+                                 "Deck colors",
+                                 {618, 400},
+                                 {8, 24},
+                                 {256, 352}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.label); });
+
+TEST_F(AnalysisTest, StatisticsRecountsTheDeckAtEveryActivationOnly) {
+    addFromCatalogue({kZombie, kAngel, kStoneWall});
+    click(m_userf->bstat());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_statsf));
+    EXPECT_EQ(shared().StatsOfDeck, 1);
+    // "Summon ..." is no type of its own: Else.
+    EXPECT_EQ(rowsOf(m_statsf->lists()[6]), QStringList({"Angel", "Zombie"}));
+    EXPECT_EQ(rowsOf(m_statsf->lists()[4]), QStringList({"Stone Wall"}));
+    EXPECT_EQ(rowsOf(m_statsf->lists()[9]), QStringList({"Stone Wall", "Zombie"}));
+    EXPECT_EQ(textsOf(m_statsf->counts()),
+              QStringList({"0", "0", "0", "0", "1", "0", "2", "1", "0", "2"}));
+
+    // A change while the window is open shows at its next activation, not before.
+    addFromCatalogue({kLowerAngel});
+    EXPECT_EQ(m_statsf->counts()[1]->text(), "0");
+    returnTo(m_statsf, m_userf);
+    EXPECT_EQ(rowsOf(m_statsf->lists()[1]), QStringList({"angel"}));
+    EXPECT_EQ(m_statsf->counts()[1]->text(), "1");
+}
+
+TEST_F(AnalysisTest, StatisticsSwitchesToTheShownListWhenAskedWhileOpen) {
+    addFromCatalogue({kZombie});
+    m_statsf->showCountingDeck();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_statsf));
+    EXPECT_EQ(m_statsf->counts()[6]->text(), "1");
+    // Brought to the front again while it is the active window: it counts the shown list now.
+    m_statsf->showCountingShownList();
+    EXPECT_EQ(shared().StatsOfDeck, 0);
+    EXPECT_EQ(rowsOf(m_statsf->lists()[6]),
+              QStringList({"Zombie", "Angel", "River Toad", "Ember Fox", "River Toad"}));
+    EXPECT_EQ(rowsOf(m_statsf->lists()[1]), QStringList({"angel"}));
+}
+
+TEST_F(AnalysisTest, StatisticsErrorKeepsTheNamesSoFarAndTheLabels) {
+    addFromCatalogue({kAngel});
+    m_statsf->showCountingDeck();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_statsf));
+    // Type but no rarity: listed by type, then the count stops.
+    addShortCard("Bolt", {"Red", "R", "Instant"});
+    addShortCard("Zap", {"Red", "R", "Instant", "", "", "", "", "C"});
+    returnTo(m_statsf, m_userf);
+    ASSERT_EQ(m_dialogs.shown().size(), 1u);
+    EXPECT_EQ(m_dialogs.shown()[0].kind, "Error");
+    EXPECT_EQ(m_dialogs.shown()[0].text, "List index out of bounds (7)");
+    EXPECT_EQ(rowsOf(m_statsf->lists()[6]), QStringList({"Angel"}));
+    EXPECT_EQ(rowsOf(m_statsf->lists()[1]), QStringList({"Bolt"}));
+    EXPECT_EQ(m_statsf->counts()[6]->text(), "1");
+    EXPECT_EQ(m_statsf->counts()[1]->text(), "0");
+    EXPECT_TRUE(m_statsf->isVisible());
+}
+
+TEST_F(AnalysisTest, ManaSlotsKeepTheirLabelsUntilAPassWritesThem) {
+    click(m_userf->bmana());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_manaf));
+    EXPECT_EQ(textsOf(m_manaf->percentages()),
+              QStringList({"Label11", "Label12", "Label13", "Label14", "Label15", "Label16",
+                           "Label17", "Label1m", "Label1x", "Label1L"}));
+
+    addFromCatalogue({kZombie, kAngel, kRiverToadAlpha});
+    returnTo(m_manaf, m_userf);
+    EXPECT_EQ(textsOf(m_manaf->percentages()),
+              QStringList({"33%", "33%", "0%", "33%", "0%", "0%", "0%", "0%", "0%", "0%"}));
+
+    // A cost with an inner space stops the layout; the earlier names stay, the labels too.
+    m_userf->bclearClick();
+    addFromCatalogue({kAngel});
+    addShortCard("Bad Cost", {"Red", "1 R", "Instant"});
+    returnTo(m_manaf, m_userf);
+    ASSERT_EQ(m_dialogs.shown().size(), 1u);
+    EXPECT_EQ(m_dialogs.shown()[0].text, "' ' is not a valid integer value");
+    EXPECT_EQ(rowsOf(m_manaf->lists()[3]), QStringList({"Angel"}));
+    EXPECT_TRUE(rowsOf(m_manaf->lists()[0]).isEmpty());
+    EXPECT_EQ(m_manaf->percentages()[0]->text(), "33%");
+}
+
+struct OnTopCase {
+    const char* label;
+    bool onTop;
+    bool statistics;  // else Mana slots
+};
+
+class AnalysisOnTop : public AnalysisTest, public ::testing::WithParamInterface<OnTopCase> {};
+
+TEST_P(AnalysisOnTop, OffWhileOpenAndBackOnClose) {
+    const OnTopCase& c = GetParam();
+    m_userf->cbontop()->setChecked(c.onTop);
+    AnalysisWindow* window = c.statistics ? static_cast<AnalysisWindow*>(m_statsf) : m_manaf;
+    click(c.statistics ? m_userf->bstat() : m_userf->bmana());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(m_userf->cbontop()->isChecked());
+    EXPECT_FALSE(m_main->cbontop()->isChecked());
+    EXPECT_FALSE(m_userf->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(shared().DeckOnTop, c.onTop);
+
+    TFlatButton* ok = c.statistics ? m_statsf->bex() : m_manaf->FlatButton1();
+    click(ok);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(m_userf->cbontop()->isChecked(), c.onTop);
+    EXPECT_EQ(m_main->cbontop()->isChecked(), c.onTop);
+    EXPECT_EQ(m_userf->windowFlags().testFlag(Qt::WindowStaysOnTopHint), c.onTop);
+    EXPECT_TRUE(m_userf->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, AnalysisOnTop,
+                         ::testing::Values(OnTopCase{"StatisticsOn", true, true},
+                                           OnTopCase{"StatisticsOff", false, true},
+                                           OnTopCase{"ManaSlotsOn", true, false},
+                                           OnTopCase{"ManaSlotsOff", false, false}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.label); });
+
+TEST_F(AnalysisTest, ColorSlotsIsModalAndLeavesOnTopAlone) {
+    m_userf->cbontop()->setChecked(true);
+    click(m_userf->bcolor());
+    EXPECT_TRUE(m_colorform->isVisible());
+    EXPECT_EQ(m_colorform->windowModality(), Qt::ApplicationModal);
+    // Above the topmost Deck Creator, which it blocks.
+    EXPECT_TRUE(m_colorform->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(m_userf->cbontop()->isChecked());
+    EXPECT_TRUE(m_userf->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    click(m_colorform->FlatButton1());
+    EXPECT_FALSE(m_colorform->isVisible());
+    EXPECT_TRUE(m_userf->cbontop()->isChecked());
+}
+
+TEST_F(AnalysisTest, ColorErrorLeavesTheCountsEmpty) {
+    addFromCatalogue({kEmberFox});
+    addShortCard("Tiny", {"Red"});
+    m_colorform->showModal();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_colorform));
+    ASSERT_EQ(m_dialogs.shown().size(), 1u);
+    EXPECT_EQ(m_dialogs.shown()[0].text, "List index out of bounds (1)");
+    EXPECT_EQ(rowsOf(m_colorform->lists()[0]), QStringList({"Ember Fox"}));
+    EXPECT_EQ(textsOf(m_colorform->counts()), QStringList({"", "", "", "", "", ""}));
+}
+
+// Whether a pixel of the 3 x 3 square around (x, y) has the colour.
+bool colourNear(const QImage& image, int x, int y, const QColor& colour) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.pixelColor(x + dx, y + dy) == colour) return true;
+    return false;
+}
+
+TEST_F(AnalysisTest, PickDrawsTheCardsLinesAndKeepsThemUntilTheNextPick) {
+    m_userf->AddCardToDeck(makeCard("Dryad", {"Gold", "RG"}, -1));
+    m_userf->AddCardToDeck(makeCard("Owl", {"Gold", "wu"}, -1));
+    m_colorform->showModal();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_colorform));
+    EXPECT_EQ(textsOf(m_colorform->counts()),
+              QStringList({"1 cards", "0 cards", "1 cards", "1 cards", "1 cards", "2 cards"}));
+
+    ListBox* multi = m_colorform->lmulti();
+    QTest::mouseClick(multi->viewport(), Qt::LeftButton, {},
+                      multi->visualRect(multi->model()->index(0, 0)).center());
+    EXPECT_EQ(m_colorform->lists()[0]->selectedRow(), 0);
+    EXPECT_EQ(m_colorform->lists()[4]->selectedRow(), 0);
+    EXPECT_EQ(m_colorform->lists()[2]->selectedRow(), -1);
+    // Drawn again after a repaint: the lines are kept.
+    m_colorform->repaint();
+    QImage shot = m_colorform->grab().toImage();
+    // Just below the colour columns' underlines, and at the common start.
+    EXPECT_TRUE(colourNear(shot, 67, 147, QColor(255, 0, 0)));
+    EXPECT_TRUE(colourNear(shot, 545, 147, QColor(0, 128, 0)));
+    EXPECT_TRUE(colourNear(shot, 306, 189, QColor(0, 128, 0)));
+
+    // Lower-case letters select but draw nothing; the earlier lines are wiped.
+    QTest::mouseClick(multi->viewport(), Qt::LeftButton, {},
+                      multi->visualRect(multi->model()->index(1, 0)).center());
+    EXPECT_EQ(m_colorform->lists()[2]->selectedRow(), 0);
+    EXPECT_EQ(m_colorform->lists()[0]->selectedRow(), -1);
+    EXPECT_TRUE(m_colorform->pickLines().empty());
+    shot = m_colorform->grab().toImage();
+    EXPECT_FALSE(colourNear(shot, 67, 147, QColor(255, 0, 0)));
+    EXPECT_FALSE(colourNear(shot, 545, 147, QColor(0, 128, 0)));
+}
+
+}  // namespace
+}  // namespace tessar::test
