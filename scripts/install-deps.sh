@@ -6,8 +6,8 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth shared-mime-info desktop-file-utils xdg-utils appstream fonts-liberation
-    cups-daemon cups-client poppler-utils
+    xvfb xauth shared-mime-info desktop-file-utils xdg-utils appstream libglib2.0-bin
+    fonts-liberation cups-daemon cups-client poppler-utils
 )
 [ "${1:-}" = fuzz ] && packages+=(clang)
 missing=()

@@ -1,29 +1,39 @@
 #pragma once
 // Registers deck files (*.tsd) with the desktop for the user: a shared-mime-info package, a
 // desktop entry that opens them with the program, and the program's icon, all under
-// $XDG_DATA_HOME. Written once, at the first start, and never updated.
+// $XDG_DATA_HOME. Written at the first start; a later start writes again whatever no longer
+// holds what it would write, so a registration cut short (a full disk) mends itself.
 
 #include <QString>
+#include <filesystem>
+#include <optional>
 
 namespace tessar {
 
 inline constexpr char kDeckMimeType[] = "application/x-tessar-reader-deck";
 
-// The program's path as the first argument of a desktop entry's Exec key, quoted and escaped so
-// that it reaches the program unchanged. Throws std::runtime_error for a path holding a control
-// character (a line break, say), which an Exec key cannot carry.
-QString desktopExecQuote(const QString& path);
+// The program's path as the first word of a desktop entry's Exec key: as it is where the rules
+// allow, in double quotes with the required escapes where it holds a reserved character.
+// Nothing for a path an Exec key cannot carry so that every launcher starts it: one that is
+// not UTF-8, holds a control character, or holds a percent sign (GLib finds no program
+// behind "%%").
+std::optional<QString> desktopExecProgram(const std::filesystem::path& program);
 
 // True when the MIME database already knows a type for "*.tsd".
 bool deckExtensionClaimed();
 
-// Writes the registration into `dataHome` unless its MIME package is there already, then lets
-// update-mime-database and update-desktop-database refresh the folder's caches where they are
-// installed. True when it wrote; throws std::runtime_error naming a file it cannot write.
-bool writeDeckFileType(const QString& executablePath, const QString& dataHome);
+// Writes each file of the registration into `dataHome` that does not hold exactly what it
+// would write, then lets update-mime-database and update-desktop-database refresh the folder's
+// caches where they are installed. A program path that an Exec key cannot carry is reached
+// through a symbolic link "tessar-reader/tessar-reader" in `dataHome`. True when it wrote
+// something; throws std::runtime_error naming the file it cannot write and why.
+bool writeDeckFileType(const std::filesystem::path& program, const QString& dataHome);
 
-// The start-up step: writeDeckFileType into the user's data folder when no MIME type claims
-// "*.tsd" yet.
-bool registerDeckFileType(const QString& executablePath);
+// The start-up step: checks and mends the user's registration, or writes it when no MIME type
+// claims "*.tsd" yet; a type that another program registered is left alone.
+bool registerDeckFileType(const std::filesystem::path& program);
+
+// The running program's file, as the file system names it (bytes, not decoded).
+std::filesystem::path runningProgramFile();
 
 }  // namespace tessar

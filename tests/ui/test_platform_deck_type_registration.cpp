@@ -1,7 +1,8 @@
-// The per-user desktop registration of deck files: the Exec quoting, the files written, and
-// the rule that it is written once and never over anything.
+// The per-user desktop registration of deck files: the Exec key, the files written, the link
+// for a path an Exec key cannot carry, and a registration that mends itself after a failure.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -13,65 +14,58 @@
 #include <stdexcept>
 
 #include "platform/deck_type_registration.h"
+#include "write_failure.h"
 
 namespace tessar {
 namespace {
 
-// The reverse of the Exec rules: string escapes, then one double-quoted argument with its
-// backslash escapes, then "%%" as "%". Returns the argument and what follows it.
-std::pair<QString, QString> parseExec(const QString& exec) {
-    QString unescaped;
-    for (qsizetype i = 0; i < exec.size(); ++i) {
-        if (exec[i] == u'\\' && i + 1 < exec.size() && exec[i + 1] == u'\\') ++i;
-        unescaped += exec[i];
-    }
-    if (!unescaped.startsWith(u'"')) return {};
-    QString argument;
-    qsizetype i = 1;
-    for (; i < unescaped.size() && unescaped[i] != u'"'; ++i) {
-        if (unescaped[i] == u'\\') ++i;
-        argument += unescaped[i];
-    }
-    return {argument.replace(QStringLiteral("%%"), QStringLiteral("%")), unescaped.mid(i + 1)};
-}
+using test::FailingFolder;
+using test::WriteFailure;
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 QString sourceFile(const char* path) {
     return QDir(QStringLiteral(TESSAR_TEST_DATA "/../..")).filePath(QString::fromUtf8(path));
 }
 
-TEST(DesktopExecQuote, QuotesAndEscapesEveryCharacterTheRulesReserve) {
+std::filesystem::path bytesPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+TEST(DesktopExecProgram, QuotesOnlyWhereTheRulesRequireAndRefusesWhatNoLauncherStarts) {
     struct Case {
-        QString path;
-        QString quoted;
+        std::string path;
+        std::optional<QString> exec;
     };
     const Case cases[] = {
-        {"/usr/bin/tessar-reader", R"("/usr/bin/tessar-reader")"},
+        {"/usr/bin/tessar-reader", "/usr/bin/tessar-reader"},
+        {"/opt/tessar-1.0/bin/t_r+x=y,z@a", "/opt/tessar-1.0/bin/t_r+x=y,z@a"},
+        {"/opt/Æther/t", QString::fromUtf8("/opt/Æther/t")},
         {"/opt/my games/tessar", R"("/opt/my games/tessar")"},
         {R"(/opt/say "hi"/t)", R"("/opt/say \\"hi\\"/t")"},
-        {"/opt/100%/t", R"("/opt/100%%/t")"},
         {"/opt/$HOME/t", R"("/opt/\\$HOME/t")"},
         {R"(/opt/back\slash/t)", R"("/opt/back\\\\slash/t")"},
         {"/opt/`date`/t", R"("/opt/\\`date\\`/t")"},
         {"/opt/it's;&|<>*?#()~/t", R"("/opt/it's;&|<>*?#()~/t")"},
-        {QString::fromUtf8("/opt/Æther/t"), QString::fromUtf8("\"/opt/Æther/t\"")},
+        {"/opt/100%/t", std::nullopt},
+        {"/opt/caf\xe9/t", std::nullopt},
+        {"/opt/a\nb", std::nullopt},
+        {"/opt/a\tb", std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.path.toStdString());
-        const QString quoted = desktopExecQuote(c.path);
-        EXPECT_EQ(quoted, c.quoted);
-        EXPECT_EQ(parseExec(quoted), std::make_pair(c.path, QString()));
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(desktopExecProgram(c.path), c.exec);
     }
-}
-
-TEST(DesktopExecQuote, PathWithALineBreakOrOtherControlCharacterCannotBeWritten) {
-    for (const QString& path :
-         {QStringLiteral("/opt/a\nb"), QStringLiteral("/opt/a\rb"), QStringLiteral("/opt/a\tb")})
-        EXPECT_THROW(desktopExecQuote(path), std::runtime_error) << path.toStdString();
 }
 
 // Points the user's home and data folder at a fresh folder for the test's length.
@@ -94,25 +88,23 @@ protected:
     QString dataFile(const char* path) const {
         return QDir(dataHome()).filePath(QString::fromUtf8(path));
     }
+    QString entryPath() const { return dataFile("applications/tessar-reader.desktop"); }
+    QString packagePath() const { return dataFile("mime/packages/tessar-reader-deck.xml"); }
 
-    QStringList filesUnderHome() const {
-        QStringList files;
-        QDir home(m_home.path());
-        const auto list = [&](const auto& self, const QDir& dir) -> void {
-            for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden |
-                                                           QDir::NoDotAndDotDot)) {
-                if (info.isDir())
-                    self(self, QDir(info.filePath()));
-                else
-                    files << home.relativeFilePath(info.filePath());
-            }
-        };
-        list(list, home);
-        files.sort();
-        return files;
+    QStringList execLines() const {
+        return QString::fromUtf8(readAll(entryPath()))
+            .split(u'\n')
+            .filter(QRegularExpression("^Exec="));
     }
 
-    const QString m_program = QStringLiteral(R"(/opt/Card Games/100% "fun"/tessar-reader)");
+    // The packaged entry with the Exec this registration writes.
+    QByteArray expectedEntry(const QString& exec) const {
+        return readAll(sourceFile("packaging/tessar-reader.desktop"))
+            .replace("Exec=tessar-reader %f", ("Exec=" + exec + " %f").toUtf8());
+    }
+
+    const std::filesystem::path m_program = "/opt/Card Games/\"fun\"/tessar-reader";
+    const QString m_exec = R"("/opt/Card Games/\\"fun\\"/tessar-reader")";
     QTemporaryDir m_home;
     QByteArray m_oldHome;
     QByteArray m_oldDataHome;
@@ -122,29 +114,18 @@ TEST_F(DeckTypeRegistrationTest, WritesThePackageTheEntryAndTheIconIntoTheUsersD
     EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), dataHome());
     ASSERT_TRUE(writeDeckFileType(m_program, dataHome()));
 
-    const QByteArray package = readAll(dataFile("mime/packages/tessar-reader-deck.xml"));
+    const QByteArray package = readAll(packagePath());
     EXPECT_TRUE(package.contains(R"(<mime-type type="application/x-tessar-reader-deck">)"));
     EXPECT_TRUE(package.contains(R"(<glob pattern="*.tsd"/>)"));
-    EXPECT_TRUE(package.contains("<comment>Tessar Reader's decks</comment>"));
+    EXPECT_TRUE(package.contains(R"(<sub-class-of type="text/plain"/>)"));
     EXPECT_EQ(package, readAll(sourceFile("packaging/tessar-reader-deck.xml")));
 
-    const QString entryPath = dataFile("applications/tessar-reader.desktop");
-    const QStringList entry = QString::fromUtf8(readAll(entryPath)).split(u'\n');
-    const QStringList expectedKeys = {
-        "Type=Application",   "Name=Tessar Reader", "MimeType=application/x-tessar-reader-deck;",
-        "Icon=tessar-reader", "Terminal=false",     "Categories=Game;CardGame;"};
-    for (const QString& line : expectedKeys)
-        EXPECT_TRUE(entry.contains(line)) << line.toStdString();
-    const QStringList execs = entry.filter(QRegularExpression("^Exec="));
-    ASSERT_EQ(execs.size(), 1);
-    EXPECT_EQ(parseExec(execs[0].mid(5)), std::make_pair(m_program, QStringLiteral(" %f")));
-
     // The installed entry differs only in its Exec, which finds the program on the PATH.
-    QStringList packaged =
-        QString::fromUtf8(readAll(sourceFile("packaging/tessar-reader.desktop"))).split(u'\n');
-    EXPECT_EQ(packaged.filter(QRegularExpression("^Exec=")), QStringList{"Exec=tessar-reader %f"});
-    packaged.replaceInStrings(QRegularExpression("^Exec=.*"), execs[0]);
-    EXPECT_EQ(packaged, entry);
+    const QByteArray entry = readAll(entryPath());
+    EXPECT_EQ(entry, expectedEntry(m_exec));
+    for (const char* key : {"\nComment=", "\nKeywords=", "\nCategories=Game;CardGame;\n",
+                            "\nMimeType=application/x-tessar-reader-deck;\n"})
+        EXPECT_TRUE(entry.contains(key)) << key;
 
     const QImage icon(dataFile("icons/hicolor/64x64/apps/tessar-reader.png"));
     EXPECT_EQ(icon.size(), QSize(64, 64));
@@ -155,8 +136,7 @@ TEST_F(DeckTypeRegistrationTest, WrittenEntryPassesTheValidator) {
     const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
     if (validator.isEmpty()) GTEST_SKIP() << "desktop-file-validate is not installed";
     ASSERT_TRUE(writeDeckFileType(m_program, dataHome()));
-    for (const QString& entry : {dataFile("applications/tessar-reader.desktop"),
-                                 sourceFile("packaging/tessar-reader.desktop")}) {
+    for (const QString& entry : {entryPath(), sourceFile("packaging/tessar-reader.desktop")}) {
         QProcess process;
         process.start(validator, {entry});
         ASSERT_TRUE(process.waitForFinished());
@@ -169,6 +149,8 @@ TEST_F(DeckTypeRegistrationTest, DesktopDatabasesAreUpdatedWhereTheToolsAreInsta
     if (!QStandardPaths::findExecutable("update-mime-database").isEmpty()) {
         EXPECT_TRUE(
             readAll(dataFile("mime/globs2")).contains("application/x-tessar-reader-deck:*.tsd"));
+        EXPECT_TRUE(readAll(dataFile("mime/subclasses"))
+                        .contains("application/x-tessar-reader-deck text/plain"));
     }
     if (!QStandardPaths::findExecutable("update-desktop-database").isEmpty()) {
         EXPECT_TRUE(readAll(dataFile("applications/mimeinfo.cache"))
@@ -176,53 +158,125 @@ TEST_F(DeckTypeRegistrationTest, DesktopDatabasesAreUpdatedWhereTheToolsAreInsta
     }
 }
 
-TEST_F(DeckTypeRegistrationTest, SecondRunWritesNothingAndChangesNothing) {
+TEST_F(DeckTypeRegistrationTest, WholeRegistrationIsLeftAsItIs) {
     ASSERT_TRUE(writeDeckFileType(m_program, dataHome()));
-    const QString entryPath = dataFile("applications/tessar-reader.desktop");
-    {
-        QFile entry(entryPath);
-        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-        entry.write("edited by the user\n");
-    }
-    const QStringList before = filesUnderHome();
-    EXPECT_FALSE(writeDeckFileType(QStringLiteral("/elsewhere/tessar-reader"), dataHome()));
-    EXPECT_EQ(readAll(entryPath), "edited by the user\n");
-    EXPECT_EQ(filesUnderHome(), before);
-}
-
-TEST_F(DeckTypeRegistrationTest, ExistingPackageKeepsEverythingAsItIs) {
-    // A package from an earlier version, claiming no pattern.
-    const QByteArray kEarlierPackage =
-        "<?xml version=\"1.0\"?>\n"
-        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-        "  <mime-type type=\"application/x-tessar-reader-deck\"/>\n"
-        "</mime-info>\n";
-    const QString packagePath = dataFile("mime/packages/tessar-reader-deck.xml");
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(packagePath).path()));
-    {
-        QFile package(packagePath);
-        ASSERT_TRUE(package.open(QIODevice::WriteOnly));
-        package.write(kEarlierPackage);
-    }
-    // Through the start-up step, which finds the folder from $XDG_DATA_HOME.
+    const QDateTime written = QFileInfo(entryPath()).lastModified();
     EXPECT_FALSE(registerDeckFileType(m_program));
-    EXPECT_EQ(readAll(packagePath), kEarlierPackage);
-    EXPECT_EQ(filesUnderHome(), QStringList{".local/share/mime/packages/tessar-reader-deck.xml"});
+    EXPECT_EQ(QFileInfo(entryPath()).lastModified(), written);
 }
 
-TEST_F(DeckTypeRegistrationTest, FolderThatCannotBeMadeIsReportedAndNothingMarksItDone) {
-    QFile blocker(m_home.filePath("blocker"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const QString unusable = m_home.filePath("blocker/share");
-    EXPECT_THROW(writeDeckFileType(m_program, unusable), std::runtime_error);
-    EXPECT_EQ(filesUnderHome(), QStringList{"blocker"});
+TEST_F(DeckTypeRegistrationTest, FileThatDoesNotHoldWhatWouldBeWrittenIsWrittenAgain) {
+    struct Case {
+        const char* name;
+        const char* file;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"empty package, as a full disk left it", "mime/packages/tessar-reader-deck.xml", ""},
+        {"empty entry", "applications/tessar-reader.desktop", ""},
+        {"entry of a program since moved", "applications/tessar-reader.desktop",
+         "[Desktop Entry]\nExec=/elsewhere/tessar-reader %f\n"},
+        {"empty icon", "icons/hicolor/64x64/apps/tessar-reader.png", ""},
+    };
+    ASSERT_TRUE(writeDeckFileType(m_program, dataHome()));
+    const QByteArray package = readAll(packagePath());
+    const QByteArray entry = readAll(entryPath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(dataFile(c.file), c.bytes);
+        // Through the start-up step, which finds the folder from $XDG_DATA_HOME.
+        EXPECT_TRUE(registerDeckFileType(m_program));
+        EXPECT_EQ(readAll(packagePath()), package);
+        EXPECT_EQ(readAll(entryPath()), entry);
+        EXPECT_EQ(QImage(dataFile("icons/hicolor/64x64/apps/tessar-reader.png")).size(),
+                  QSize(64, 64));
+    }
 }
 
-TEST_F(DeckTypeRegistrationTest, PathThatCannotBeQuotedWritesNothing) {
-    EXPECT_THROW(writeDeckFileType(QStringLiteral("/opt/a\nb"), dataHome()), std::runtime_error);
-    EXPECT_TRUE(filesUnderHome().isEmpty());
+TEST_F(DeckTypeRegistrationTest, TypeThatAnotherProgramRegisteredIsLeftAlone) {
+    if (QStandardPaths::findExecutable("update-mime-database").isEmpty())
+        GTEST_SKIP() << "update-mime-database is not installed";
+    writeAll(dataFile("mime/packages/other.xml"),
+             "<?xml version=\"1.0\"?>\n"
+             "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+             "  <mime-type type=\"application/x-other-deck\"><glob pattern=\"*.tsd\"/>"
+             "</mime-type>\n</mime-info>\n");
+    QProcess::execute(QStringLiteral("update-mime-database"), {dataFile("mime")});
+    EXPECT_TRUE(deckExtensionClaimed());
+    EXPECT_FALSE(registerDeckFileType(m_program));
+    EXPECT_FALSE(QFile::exists(packagePath()));
+    EXPECT_FALSE(QFile::exists(entryPath()));
 }
+
+TEST_F(DeckTypeRegistrationTest, PathNoExecKeyCarriesIsReachedThroughALink) {
+    for (const std::string& program :
+         {std::string("/opt/100% sure/tessar-reader"), std::string("/opt/caf\xe9/tessar-reader")}) {
+        SCOPED_TRACE(program);
+        writeDeckFileType(program, dataHome());
+        const QString link = dataFile("tessar-reader/tessar-reader");
+        EXPECT_EQ(std::filesystem::read_symlink(bytesPath(link)), program);
+        EXPECT_EQ(execLines(), QStringList{"Exec=" + *desktopExecProgram(bytesPath(link)) + " %f"});
+    }
+}
+
+// The desktop's own launcher starts the program through the entry, with the deck's path.
+TEST_F(DeckTypeRegistrationTest, GioOpenStartsTheProgramWithTheDeck) {
+    for (const char* tool : {"gio", "update-mime-database", "update-desktop-database"})
+        if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is missing";
+    for (const char* folder : {"plain", "with blank", "100%", "100% sure"}) {
+        SCOPED_TRACE(folder);
+        const QString dir = m_home.filePath(QStringLiteral("opt/") + folder);
+        const QString program = dir + "/tessar-reader";
+        const QString ran = m_home.filePath(QStringLiteral("ran"));
+        QFile::remove(ran);
+        writeAll(program, "#!/bin/sh\necho \"$1\" > '" + ran.toUtf8() + "'\n");
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeDeckFileType(bytesPath(program), dataHome());
+        const QString deck = m_home.filePath(QStringLiteral("my deck.tsd"));
+        writeAll(deck, "Ember Fox\r\n");
+
+        QProcess gio;
+        gio.start(QStringLiteral("gio"), {QStringLiteral("open"), deck});
+        ASSERT_TRUE(gio.waitForFinished());
+        EXPECT_EQ(gio.exitCode(), 0) << gio.readAllStandardError().toStdString();
+        // The launcher does not wait for the program it starts.
+        for (int i = 0; i < 100 && !QFile::exists(ran); ++i) usleep(20'000);
+        EXPECT_EQ(readAll(ran), deck.toUtf8() + "\n");
+    }
+}
+
+class RegistrationFailureTest : public DeckTypeRegistrationTest,
+                                public ::testing::WithParamInterface<WriteFailure> {};
+
+TEST_P(RegistrationFailureTest, FailureIsReportedAndTheNextStartWritesItWhole) {
+    FailingFolder folder(GetParam());
+    if (const std::string why = folder.unavailable(); !why.empty()) GTEST_SKIP() << why;
+    const QString home = folder.filePath(QStringLiteral("share"));
+    const std::string error = folder.run(
+        [&] {
+            try {
+                writeDeckFileType(m_program, home);
+                return std::string("written");
+            } catch (const std::exception& e) {
+                return std::string(e.what());
+            }
+        },
+        100);
+    EXPECT_TRUE(QString::fromStdString(error).startsWith("Cannot write \"" + home + "/")) << error;
+    EXPECT_TRUE(QString::fromStdString(error).endsWith("\": " + folder.reason())) << error;
+
+    folder.makeRoom();
+    EXPECT_TRUE(writeDeckFileType(m_program, home));
+    const QDir written(home);
+    EXPECT_EQ(readAll(written.filePath("applications/tessar-reader.desktop")),
+              expectedEntry(m_exec));
+    EXPECT_EQ(readAll(written.filePath("mime/packages/tessar-reader-deck.xml")),
+              readAll(sourceFile("packaging/tessar-reader-deck.xml")));
+}
+
+INSTANTIATE_TEST_SUITE_P(RealFailures, RegistrationFailureTest,
+                         ::testing::Values(WriteFailure::FullDisk, WriteFailure::FileSizeLimit),
+                         test::writeFailureName);
 
 }  // namespace
 }  // namespace tessar

@@ -1,0 +1,110 @@
+#pragma once
+// Real write failures for tests: a tiny tmpfs filled to the last block (where the test may
+// mount one), or a file-size limit that the kernel enforces.
+
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace tessar::test {
+
+enum class WriteFailure { FullDisk, FileSizeLimit };
+
+inline std::ostream& operator<<(std::ostream& out, WriteFailure kind) {
+    return out << (kind == WriteFailure::FullDisk ? "FullDisk" : "FileSizeLimit");
+}
+
+inline std::string writeFailureName(const testing::TestParamInfo<WriteFailure>& info) {
+    return info.param == WriteFailure::FullDisk ? "FullDisk" : "FileSizeLimit";
+}
+
+// A folder where writing fails: place the files that must survive first, then `run` the step
+// that writes.
+class FailingFolder {
+public:
+    explicit FailingFolder(WriteFailure kind) : m_kind(kind) {
+        if (kind == WriteFailure::FullDisk)
+            m_mounted = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
+                                "size=64k") == 0;
+    }
+    ~FailingFolder() {
+        if (m_mounted) ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+
+    // Why a machine cannot make this failure, or empty when it can.
+    std::string unavailable() const {
+        if (!m_dir.isValid()) return "no temporary folder";
+        if (m_kind == WriteFailure::FullDisk && !m_mounted)
+            return "cannot mount a tmpfs here (needs root)";
+        return {};
+    }
+
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+
+    // The system's text for the failure the kernel gives.
+    QString reason() const {
+        return QString::fromLocal8Bit(
+            std::strerror(m_kind == WriteFailure::FullDisk ? ENOSPC : EFBIG));
+    }
+
+    // Runs `body` where its writes fail and returns the text it returns: on the filled tmpfs,
+    // or under a file-size limit of `limit` bytes. The limit is set on this process for the
+    // length of `body` (each test runs in a process of its own): a forked child cannot be
+    // used, as Qt's painting threads do not survive fork().
+    std::string run(const std::function<std::string()>& body, rlim_t limit = 0) {
+        if (m_kind == WriteFailure::FullDisk) {
+            fill();
+            return body();
+        }
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limited = old;
+        limited.rlim_cur = limit;
+        const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        std::string text = body();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        ::signal(SIGXFSZ, oldSignal);
+        return text;
+    }
+
+    // Frees the space the filler took, so the next write can succeed.
+    void makeRoom() const { QFile::remove(m_dir.filePath(QString::fromLatin1(kFiller))); }
+
+    // Every entry of the folder, to show that no temporary file stays behind.
+    QStringList entries() const {
+        QStringList names = QDir(path()).entryList(QDir::AllEntries | QDir::Hidden |
+                                                   QDir::NoDotAndDotDot | QDir::System);
+        names.removeAll(QString::fromLatin1(kFiller));
+        return names;
+    }
+
+private:
+    static constexpr char kFiller[] = "filler";
+
+    // Takes every free block of the tmpfs.
+    void fill() const {
+        QFile filler(m_dir.filePath(QString::fromLatin1(kFiller)));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+        const QByteArray block(512, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+    WriteFailure m_kind;
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+}  // namespace tessar::test
