@@ -155,7 +155,7 @@ void Ttessarf::FormCreate() {
     shared().OpenDeckAtStart = false;
     // A registration that cannot be written is reported, but the catalogue still loads.
     try {
-        registerDeckFileType(m_executablePath);
+        registerDeckFileType(runningProgramFile());
     } catch (const std::exception& e) {
         reportError(QString::fromLocal8Bit(e.what()));
     }
