@@ -29,10 +29,16 @@ NameLess deckNameLess() {
     return [collator](std::string_view a, std::string_view b) {
         const QString left = toDisplay(a);
         const QString right = toDisplay(b);
-        if (const int order = collator.compare(withoutHyphensAndApostrophes(left),
-                                               withoutHyphensAndApostrophes(right));
-            order != 0)
-            return order < 0;
+        // Without hyphens or apostrophes the first comparison would be the second one again.
+        const auto marked = [](std::string_view name) {
+            return name.find_first_of("-'") != std::string_view::npos;
+        };
+        if (marked(a) || marked(b)) {
+            if (const int order = collator.compare(withoutHyphensAndApostrophes(left),
+                                                   withoutHyphensAndApostrophes(right));
+                order != 0)
+                return order < 0;
+        }
         if (const int order = collator.compare(left, right); order != 0) return order < 0;
         return a < b;
     };

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "case_name.h"
 #include "core/deck/deck_file.h"
+#include "temp_folder.h"
 
 namespace tessar {
 namespace {
@@ -25,9 +28,18 @@ TEST(DeckFile, WritesEachNameWithCrLf) {
     EXPECT_EQ(deckFileText(CardList()), "");
 }
 
+// The lines of the bytes, fed to the reader `chunk` bytes at a time.
+std::vector<std::string> deckFileLines(std::string_view bytes, std::size_t chunk) {
+    std::vector<std::string> lines;
+    DeckLineReader reader([&](std::string_view line) { lines.emplace_back(line); });
+    for (std::size_t at = 0; at < bytes.size(); at += chunk) reader.feed(bytes.substr(at, chunk));
+    reader.finish();
+    return lines;
+}
+
 TEST(DeckFile, SavedTextReadsBackAsTheSameNames) {
     const std::vector<const char*> deck{"Ember Fox", "River Toad", "River Toad", " Odd  "};
-    EXPECT_EQ(deckFileLines(deckFileText(listOf(deck))),
+    EXPECT_EQ(deckFileLines(deckFileText(listOf(deck)), 4096),
               std::vector<std::string>(deck.begin(), deck.end()));
 }
 
@@ -39,8 +51,12 @@ struct LinesCase {
 
 class DeckFileLines : public testing::TestWithParam<LinesCase> {};
 
-TEST_P(DeckFileLines, Splits) {
-    EXPECT_EQ(deckFileLines(GetParam().bytes), GetParam().lines);
+TEST_P(DeckFileLines, SplitsWhereverTheChunksEnd) {
+    for (const std::size_t chunk :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{4096}}) {
+        SCOPED_TRACE(chunk);
+        EXPECT_EQ(deckFileLines(GetParam().bytes, chunk), GetParam().lines);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,6 +113,8 @@ TEST_P(FindCatalogueCardTable, FindsTheFirstEqualName) {
         EXPECT_EQ(found, nullptr);
     else
         EXPECT_EQ(found, lidef.ptrAt(static_cast<std::size_t>(position)));
+    // The index that loading uses finds the same card.
+    EXPECT_EQ(CatalogueIndex(lidef).find(GetParam().line), found);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FindCatalogueCardTable,
@@ -119,6 +137,63 @@ TEST(DeckFile, BlankLineFindsOnlyABlankName) {
     EXPECT_EQ(FindCatalogueCard("", lidef), lidef.ptrAt(1));
     EXPECT_EQ(FindCatalogueCard("  ", lidef), lidef.ptrAt(1));
     EXPECT_EQ(FindCatalogueCard("x", CardList()), nullptr);
+}
+
+TEST(ReadDeckFile, GivesTheCatalogueCardOfEachLineInFileOrder) {
+    const CardList lidef = listOf(kCatalogue);
+    TempFolder folder;
+    folder.copyFixture("deck_odd_lines.tsd", "odd.tsd");
+    std::vector<std::string> found;
+    for (const CardPtr& card : readDeckFile(folder.path() / "odd.tsd", lidef))
+        found.emplace_back(card->name());
+    EXPECT_EQ(found, (std::vector<std::string>{"River Toad", "Ember Fox"}));
+}
+
+// Files that are no deck are refused at once, with a message that names them.
+TEST(ReadDeckFile, RefusesWhatIsNoDeckFileAndNamesIt) {
+    TempFolder folder;
+    const std::filesystem::path fifo = folder.path() / "fifo.tsd";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path huge = folder.path() / "huge.tsd";
+    folder.write("huge.tsd", "");
+    std::filesystem::resize_file(huge, kMaxDeckFileBytes + 1);
+    const std::filesystem::path limit = folder.path() / "limit.tsd";
+    folder.write("limit.tsd", "");
+    std::filesystem::resize_file(limit, kMaxDeckFileBytes);
+    const std::filesystem::path missing = folder.path() / "y.tsd";
+    const std::filesystem::path locked = folder.path() / "locked.tsd";
+    folder.write("locked.tsd", "Ember Fox\r\n");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const bool locksHold = ::access(locked.c_str(), R_OK) != 0;  // not for root
+
+    struct Case {
+        std::filesystem::path path;
+        std::string message;
+    };
+    const std::string tooLarge = "the file is larger than 64 MB, too large for a deck";
+    std::vector<Case> cases = {
+        {missing, "Cannot open the deck \"" + missing.native() + "\": File not found"},
+        {folder.path(),
+         "Cannot open the deck \"" + folder.path().native() + "\": it is not a regular file"},
+        {fifo, "Cannot open the deck \"" + fifo.native() + "\": it is not a regular file"},
+        {"/dev/zero", "Cannot open the deck \"/dev/zero\": it is not a regular file"},
+        {huge, "Cannot open the deck \"" + huge.native() + "\": " + tooLarge},
+    };
+    if (locksHold)
+        cases.push_back(
+            {locked, "Cannot open the deck \"" + locked.native() + "\": File access denied"});
+    const CardList lidef = listOf(kCatalogue);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            readDeckFile(c.path, lidef);
+            ADD_FAILURE() << "no error";
+        } catch (const DeckFileError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+    // A file of exactly the largest size is read (as blank lines: nothing found).
+    EXPECT_TRUE(readDeckFile(limit, lidef).empty());
 }
 
 }  // namespace

@@ -32,14 +32,28 @@ struct AddCase {
 
 class DeckListAdd : public testing::TestWithParam<AddCase> {};
 
+std::vector<CardPtr> pointers(const DeckList& deck) {
+    return {deck.cards().begin(), deck.cards().end()};
+}
+
 TEST_P(DeckListAdd, KeepsNameOrder) {
     const AddCase& c = GetParam();
     DeckList deck(foldedLess);
     std::vector<std::size_t> positions;
-    for (const char* name : c.added) positions.push_back(deck.add(makeCard(name, {}, -1)));
+    std::vector<CardPtr> cards;
+    for (const char* name : c.added) {
+        cards.push_back(makeCard(name, {}, -1));
+        positions.push_back(deck.add(cards.back()));
+    }
     EXPECT_EQ(positions, c.positions);
     EXPECT_EQ(names(deck), c.order);
     EXPECT_EQ(deck.count(), c.added.size());
+
+    // Loading all at once gives the very same cards in the very same order.
+    DeckList loaded(foldedLess);
+    loaded.add(makeCard("Gone", {}, -1));
+    loaded.assign(cards);
+    EXPECT_EQ(pointers(loaded), pointers(deck));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {"River Toad", "River Toad", "Ember Fox", "River Toad"},
                 {0, 1, 0, 3},
                 {"Ember Fox", "River Toad", "River Toad", "River Toad"}},
-        AddCase{"Middle", {"Ash Wolf", "Wall", "Moat"}, {0, 1, 1}, {"Ash Wolf", "Moat", "Wall"}}),
+        AddCase{"Middle", {"Ash Wolf", "Wall", "Moat"}, {0, 1, 1}, {"Ash Wolf", "Moat", "Wall"}},
+        AddCase{"EqualNamesInterleaveInTheOrderAdded",
+                {"ash wolf", "Zombie", "Ash Wolf", "ash wolf", "ASH WOLF", "angel"},
+                {0, 1, 1, 2, 3, 0},
+                {"angel", "ash wolf", "Ash Wolf", "ash wolf", "ASH WOLF", "Zombie"}},
+        AddCase{"Empty", {}, {}, {}}),
     [](const auto& p) { return std::string(p.param.label); });
 
 TEST(DeckList, CopiesOfEqualNamesStayInTheOrderAdded) {

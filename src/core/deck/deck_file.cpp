@@ -1,10 +1,54 @@
 #include "core/deck/deck_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "core/catalogue/text.h"
 
 namespace tessar {
+
+namespace {
+
+// The key both a line and a catalogue name are compared by.
+std::string normalised(std::string_view name) {
+    return foldAscii(trimControls(name));
+}
+
+// The texts the program has always given for the two common failures.
+std::string reasonFor(int error) {
+    if (error == ENOENT) return "File not found";
+    if (error == EACCES || error == EPERM) return "File access denied";
+    return std::strerror(error);
+}
+
+[[noreturn]] void fail(const char* verb, const std::filesystem::path& path,
+                       const std::string& reason) {
+    throw DeckFileError(std::string("Cannot ") + verb + " the deck \"" + path.native() +
+                        "\": " + reason);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+const std::string kTooLarge = "the file is larger than 64 MB, too large for a deck";
+
+}  // namespace
 
 std::string deckFileText(const CardList& deck) {
     std::string text;
@@ -15,16 +59,28 @@ std::string deckFileText(const CardList& deck) {
     return text;
 }
 
-std::vector<std::string> deckFileLines(std::string_view bytes) {
-    std::vector<std::string> lines;
+void DeckLineReader::feed(std::string_view bytes) {
     while (!bytes.empty()) {
         const std::size_t lf = bytes.find('\n');
+        if (lf == std::string_view::npos) {
+            m_pending.append(bytes);
+            return;
+        }
         std::string_view line = bytes.substr(0, lf);
-        if (lf != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
-        lines.emplace_back(line);
-        bytes.remove_prefix(lf == std::string_view::npos ? bytes.size() : lf + 1);
+        bytes.remove_prefix(lf + 1);
+        if (!m_pending.empty()) {
+            m_pending.append(line);
+            line = m_pending;
+        }
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        m_line(line);
+        m_pending.clear();
     }
-    return lines;
+}
+
+void DeckLineReader::finish() {
+    if (!m_pending.empty()) m_line(m_pending);
+    m_pending.clear();
 }
 
 std::string DeckNameFromFile(std::string_view path) {
@@ -41,6 +97,47 @@ CardPtr FindCatalogueCard(std::string_view line, const CardList& lidef) {
         return name.size() == wanted.size() && startsWithFolded(name, wanted);
     });
     return it == lidef.end() ? nullptr : CardPtr(*it);
+}
+
+CatalogueIndex::CatalogueIndex(const CardList& lidef) : m_lidef(lidef) {
+    for (std::size_t i = 0; i < lidef.count(); ++i)
+        m_first.try_emplace(normalised(lidef.at(i).name()), i);
+}
+
+CardPtr CatalogueIndex::find(std::string_view line) const {
+    const auto it = m_first.find(normalised(line));
+    return it == m_first.end() ? nullptr : m_lidef.ptrAt(it->second);
+}
+
+std::vector<CardPtr> readDeckFile(const std::filesystem::path& path, const CardList& lidef) {
+    // Non-blocking, so that opening a FIFO returns at once; the check below then refuses it.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) fail("open", path, reasonFor(errno));
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) fail("open", path, reasonFor(errno));
+    if (!S_ISREG(status.st_mode)) fail("open", path, "it is not a regular file");
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxDeckFileBytes)
+        fail("open", path, kTooLarge);
+
+    const CatalogueIndex index(lidef);
+    std::vector<CardPtr> cards;
+    DeckLineReader lines([&](std::string_view line) {
+        if (CardPtr card = index.find(line)) cards.push_back(std::move(card));
+    });
+    std::uintmax_t total = 0;
+    std::vector<char> chunk(1 << 16);
+    for (;;) {
+        const ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) fail("read", path, reasonFor(errno));
+        if (got == 0) break;
+        // A file that grows while it is read is held to the same bound.
+        total += static_cast<std::uintmax_t>(got);
+        if (total > kMaxDeckFileBytes) fail("read", path, kTooLarge);
+        lines.feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+    }
+    lines.finish();
+    return cards;
 }
 
 }  // namespace tessar

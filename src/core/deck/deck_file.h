@@ -2,20 +2,47 @@
 // What a deck file holds, how its lines are read back, the deck name a file gives, and which
 // catalogue card a line names.
 
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/catalogue/card.h"
 
 namespace tessar {
 
+// No real deck comes near this size; a larger file is refused rather than read.
+inline constexpr std::uintmax_t kMaxDeckFileBytes = std::uintmax_t{64} << 20;
+
+// A deck file that cannot be read; the text names the file and says why.
+class DeckFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Each card's name followed by CR LF, in deck order; an empty deck gives an empty text.
 std::string deckFileText(const CardList& deck);
 
-// The lines of a deck file. A line ends at LF, a CR right before it belonging to the line end;
-// the last line may lack a line end, and a final LF adds no empty line.
-std::vector<std::string> deckFileLines(std::string_view bytes);
+// Splits a deck file into lines as its bytes arrive, holding only the unfinished line. A line
+// ends at LF, a CR right before it belonging to the line end; the last line may lack a line
+// end, and a final LF adds no empty line.
+class DeckLineReader {
+public:
+    using LineFn = std::function<void(std::string_view)>;
+    explicit DeckLineReader(LineFn line) : m_line(std::move(line)) {}
+
+    void feed(std::string_view bytes);
+    // Hands over the last line when the file does not end with a line end.
+    void finish();
+
+private:
+    LineFn m_line;
+    std::string m_pending;
+};
 
 // The file name without its folder, less its last four characters when it has four or more.
 std::string DeckNameFromFile(std::string_view path);
@@ -23,5 +50,23 @@ std::string DeckNameFromFile(std::string_view path);
 // The first card of `lidef` whose name equals the line once both are trimmed of codes 0..32
 // at either end and A-Z are folded to lower case; nullptr when none does.
 CardPtr FindCatalogueCard(std::string_view line, const CardList& lidef);
+
+// FindCatalogueCard for many lines: the catalogue's names are normalised once, and each line
+// costs one look-up. `lidef` must outlive the index and stay unchanged.
+class CatalogueIndex {
+public:
+    explicit CatalogueIndex(const CardList& lidef);
+    CardPtr find(std::string_view line) const;
+
+private:
+    const CardList& m_lidef;
+    std::unordered_map<std::string, std::size_t> m_first;
+};
+
+// The catalogue cards that the deck file's lines name, in file order; lines that name none are
+// skipped. The file is opened before it is looked at, so a FIFO or a device cannot block or
+// flood the reading: anything but a regular file, and a file over kMaxDeckFileBytes, is
+// refused. Throws DeckFileError naming the file.
+std::vector<CardPtr> readDeckFile(const std::filesystem::path& path, const CardList& lidef);
 
 }  // namespace tessar

@@ -1,6 +1,7 @@
 #include "core/deck/deck_list.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace tessar {
@@ -14,6 +15,40 @@ std::size_t DeckList::add(CardPtr card) {
     const auto position = static_cast<std::size_t>(place - m_cards.begin());
     m_cards.insert(position, card);
     return position;
+}
+
+void DeckList::assign(const std::vector<CardPtr>& cards) {
+    // The rank of each card's name in the order, found once per card object: a loaded deck
+    // holds the same few catalogue cards many times over.
+    std::unordered_map<const Card*, std::string_view> nameOf;
+    std::unordered_map<std::string_view, std::size_t> rankOf;
+    std::vector<std::string_view> names;
+    for (const CardPtr& card : cards)
+        if (nameOf.try_emplace(card.get(), card->name()).second &&
+            rankOf.try_emplace(card->name(), 0).second)
+            names.push_back(card->name());
+    std::sort(names.begin(), names.end(),
+              [this](std::string_view a, std::string_view b) { return m_less(a, b); });
+    // Names the order holds equal share a rank and so keep the order they came in.
+    std::size_t rank = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0 && m_less(names[i - 1], names[i])) ++rank;
+        rankOf[names[i]] = rank;
+    }
+    std::unordered_map<const Card*, std::size_t> cardRank;
+    for (const auto& [card, name] : nameOf) cardRank.emplace(card, rankOf[name]);
+
+    // A counting sort by rank, which is stable.
+    std::vector<std::size_t> start(names.size() + 1, 0);
+    std::vector<std::size_t> ranks(cards.size());
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        ++start[(ranks[i] = cardRank[cards[i].get()]) + 1];
+    for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+    std::vector<const CardPtr*> sorted(cards.size());
+    for (std::size_t i = 0; i < cards.size(); ++i) sorted[start[ranks[i]]++] = &cards[i];
+    m_cards.clear();
+    m_cards.reserve(cards.size());
+    for (const CardPtr* card : sorted) m_cards.append(*card);
 }
 
 }  // namespace tessar

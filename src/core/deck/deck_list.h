@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "core/catalogue/card.h"
 
@@ -22,6 +23,10 @@ public:
     // Inserts the card at its place in name order, after the cards of an equal name, and
     // returns that position.
     std::size_t add(CardPtr card);
+    // Replaces the deck by these cards in name order: the same order as adding them one by one
+    // would give (equal names keep their order), in O(n log n) with the names compared only
+    // while the distinct ones are sorted.
+    void assign(const std::vector<CardPtr>& cards);
     // Throws ListIndexError past the end.
     void removeAt(std::size_t position) { m_cards.removeAt(position); }
     void clear() { m_cards.clear(); }
