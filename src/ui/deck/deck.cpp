@@ -51,12 +51,6 @@ bool writeWholeFile(QSaveFile& file, const QByteArray& bytes) {
     return file.write(bytes) == bytes.size();
 }
 
-// The text reported when a deck file cannot be read.
-QString readErrorText(const QFile& file) {
-    if (!QFileInfo::exists(file.fileName())) return QStringLiteral("File not found");
-    return file.errorString();
-}
-
 }  // namespace
 
 Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget* parent)
@@ -306,23 +300,14 @@ bool Tuserf::loadDeck() {
     }
 
     // Read first: a file that cannot be read leaves the deck as it was.
-    QFile file(m_od1FileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_dialogs.showError(readErrorText(file));
+    std::vector<CardPtr> cards;
+    try {
+        cards = readDeckFile(QFile::encodeName(m_od1FileName).toStdString(), m_forms.tessarf->lidef());
+    } catch (const std::exception& e) {
+        m_dialogs.showError(QString::fromUtf8(e.what()));
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_dialogs.showError(file.errorString());
-        return false;
-    }
-
-    const CardList& lidef = m_forms.tessarf->lidef();
-    m_model->changeCards([&] {
-        m_deck.clear();
-        for (const std::string& line : deckFileLines(bytes.toStdString()))
-            if (CardPtr card = FindCatalogueCard(line, lidef)) m_deck.add(std::move(card));
-    });
+    m_model->changeCards([&] { m_deck.assign(cards); });
     shared().DeckModified = false;
     shared().DeckName = DeckNameFromFile(fromDisplay(m_od1FileName));
     return true;
