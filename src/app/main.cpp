@@ -14,6 +14,7 @@
 #include "core/catalogue/catalogue_folder.h"
 #include "core/version.h"
 #include "platform/artwork.h"
+#include "platform/deck_type_registration.h"
 #include "platform/program_font.h"
 #include "platform/qt_dialogs.h"
 #include "ui/forms.h"
@@ -58,7 +59,7 @@ int main(int argc, char* argv[]) {
         tessar::processEnvironment(commandLine.spoilers()), tessar::holdsSpoilerFiles);
     tessar::QtDialogs dialogs;
     const tessar::ProgramForms forms(
-        {dialogs, catalogue.folder, QCoreApplication::applicationFilePath(), commandLine.deck(),
+        {dialogs, catalogue.folder, tessar::runningProgramFile(), commandLine.deck(),
          deckFolder(catalogue),
          catalogue.found ? QString()
                          : QString::fromLocal8Bit(tessar::noSpoilerFilesMessage(catalogue))});

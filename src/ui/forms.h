@@ -36,7 +36,8 @@ struct FormsSetup {
     Dialogs& dialogs;
     // The catalogue folder in use: its spoiler files and edition bitmaps, and the marker "1.1".
     std::filesystem::path catalogueFolder;
-    QString executablePath;
+    // The program file as the file system names it (bytes, not decoded).
+    std::filesystem::path executablePath;
     // The first program argument, or empty.
     QString commandLineDeck;
     // Where the deck dialogs start.

@@ -27,6 +27,6 @@ expect() {
 
 expect whole 0 "$data/good.expected" /dev/null "$data/good.tsd" "$data"
 expect stopped 1 "$data/bad.expected" "$data/bad.errors" "$data/bad.tsd" "$data"
-expect missing-deck 2 /dev/null 'Cannot open the file "none.tsd"' "$data/none.tsd" "$data"
+expect missing-deck 2 /dev/null "Cannot open the deck \"$data/none.tsd\": File not found" "$data/none.tsd" "$data"
 expect missing-folder 2 /dev/null 'cannot open the folder' "$data/good.tsd" "$data/none"
 exit $failed

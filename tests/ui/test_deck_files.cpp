@@ -1,11 +1,14 @@
 // Deck files: saving, loading, their failures, and the deck named on the command line.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QLabel>
 
 #include "platform/radio_group.h"
 #include "test_deck_windows.h"
 #include "ui/main/options_panel.h"
+#include "write_failure.h"
 
 namespace tessar {
 namespace {
@@ -157,28 +160,45 @@ TEST_F(DeckFileTest, LoadOverAChangedDeckAsksFirst) {
     EXPECT_EQ(m_dialogs.shown()[0].spec.fileName, filePath("odd.tsd"));
 }
 
-TEST_F(DeckFileTest, FailedSaveKeepsTheOldFileAndTheFlags) {
+class DeckSaveFailureTest : public DeckFileTest,
+                            public ::testing::WithParamInterface<WriteFailure> {};
+
+// The kernel refuses the write: the old file, the modified flag and the deck name stay.
+TEST_P(DeckSaveFailureTest, KeepsTheOldFileAndTheFlagsAndGivesTheReason) {
+    FailingFolder folder(GetParam());
+    if (const std::string why = folder.unavailable(); !why.empty()) GTEST_SKIP() << why;
     makeWindows();
+    const QString path = folder.filePath(QStringLiteral("burn.tsd"));
     addFromCatalogue({kZombie});
-    save(QStringLiteral("burn.tsd"));
+    m_dialogs.chooseFileNext(path);
+    m_userf->bsaveClick();
+    ASSERT_EQ(shared().DeckName, "burn");
     addFromCatalogue({kAngel, kEmberFox});
     ASSERT_TRUE(shared().DeckModified);
 
-    // The disk fills up half-way through the new contents.
-    m_userf->setDeckFileWrite([](QSaveFile& file, const QByteArray& bytes) {
-        file.write(bytes.left(bytes.size() / 2));
-        return false;
-    });
     m_dialogs.clear();
-    save(QStringLiteral("burn.tsd"));
-    EXPECT_EQ(fileBytes("burn.tsd"), "Zombie\r\n");
+    folder.run(
+        [&] {
+            m_dialogs.chooseFileNext(path);
+            QTest::mouseClick(m_userf->bsave(), Qt::LeftButton);
+            return std::string();
+        },
+        10);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "Zombie\r\n");
     EXPECT_EQ(shownKinds(), (QStringList{"Save", "Error"}));
-    EXPECT_TRUE(m_dialogs.shown()[1].text.contains(filePath("burn.tsd")));
+    EXPECT_EQ(m_dialogs.shown()[1].text,
+              QStringLiteral("Cannot save the deck as \"%1\": %2").arg(path, folder.reason()));
     EXPECT_TRUE(shared().DeckModified);
     EXPECT_EQ(shared().DeckName, "burn");
-    // Nothing but the deck file is left in the folder.
-    EXPECT_EQ(QDir(folderPath()).entryList({"burn*"}, QDir::Files), QStringList{"burn.tsd"});
+    EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 3");
+    EXPECT_EQ(folder.entries(), QStringList{"burn.tsd"});
 }
+
+INSTANTIATE_TEST_SUITE_P(RealFailures, DeckSaveFailureTest,
+                         ::testing::Values(WriteFailure::FullDisk, WriteFailure::FileSizeLimit),
+                         writeFailureName);
 
 TEST_F(DeckFileTest, SaveIntoAMissingFolderIsReported) {
     makeWindows();
@@ -189,25 +209,57 @@ TEST_F(DeckFileTest, SaveIntoAMissingFolderIsReported) {
     EXPECT_EQ(shared().DeckName, "");
 }
 
-TEST_F(DeckFileTest, LoadingAMissingFileReportsItAndKeepsTheDeck) {
+// Whatever is wrong with the file, the error names it and the deck stays as it was.
+TEST_F(DeckFileTest, FileThatCannotBeReadIsReportedByNameAndTheDeckStays) {
     makeWindows();
+    QDir(folderPath()).mkdir("folder.tsd");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(filePath("fifo.tsd")).constData(), 0600), 0);
+    {
+        QFile huge(filePath("huge.tsd"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(65 << 20));
+    }
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        {filePath("missing.tsd"), "File not found"},
+        {filePath("folder.tsd"), "it is not a regular file"},
+        {filePath("fifo.tsd"), "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+        {filePath("huge.tsd"), "the file is larger than 64 MB, too large for a deck"},
+    };
     addFromCatalogue({kZombie, kAngel});
     shared().DeckName = "mine";
-    m_dialogs.answerNext(true);
-    load(QStringLiteral("missing.tsd"));
-    EXPECT_EQ(shownKinds(), (QStringList{"Warning", "Open", "Error"}));
-    EXPECT_EQ(m_dialogs.shown()[2].text, "File not found");
-    EXPECT_EQ(deckNames(), (std::vector<std::string>{"Angel", "Zombie"}));
-    EXPECT_EQ(shared().DeckName, "mine");
-    EXPECT_TRUE(shared().DeckModified);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        m_dialogs.clear();
+        m_dialogs.answerNext(true);
+        m_dialogs.chooseFileNext(c.path);
+        QTest::mouseClick(m_userf->bload(), Qt::LeftButton);
+        EXPECT_EQ(shownKinds(), (QStringList{"Warning", "Open", "Error"}));
+        EXPECT_EQ(m_dialogs.shown().back().text,
+                  QStringLiteral("Cannot open the deck \"%1\": %2").arg(c.path, c.reason));
+        EXPECT_EQ(deckNames(), (std::vector<std::string>{"Angel", "Zombie"}));
+        EXPECT_EQ(shared().DeckName, "mine");
+        EXPECT_TRUE(shared().DeckModified);
+    }
+}
 
-    // A folder cannot be read as a deck either.
-    QDir(folderPath()).mkdir("folder.tsd");
-    m_dialogs.clear();
+// Deck names are file names: shown as the file manager shows them, whatever their bytes.
+TEST_F(DeckFileTest, DeckNameIsTheFileNameAsTheFileSystemHasIt) {
+    makeWindows();
+    addFromCatalogue({kZombie});
+    save(QStringLiteral("колода.tsd"));
+    EXPECT_EQ(caption(),
+              QStringLiteral("Deck Creator. Total cards in the list: 1. Deck name: колода"));
+    m_userf->bclearClick();
     m_dialogs.answerNext(true);
-    load(QStringLiteral("folder.tsd"));
-    EXPECT_EQ(shownKinds(), (QStringList{"Warning", "Open", "Error"}));
-    EXPECT_EQ(deckNames(), (std::vector<std::string>{"Angel", "Zombie"}));
+    load(QStringLiteral("колода.tsd"));
+    EXPECT_EQ(deckNames(), std::vector<std::string>{"Zombie"});
+    EXPECT_EQ(caption(),
+              QStringLiteral("Deck Creator. Total cards in the list: 1. Deck name: колода"));
 }
 
 TEST_F(DeckFileTest, CommandLineDeckLoadsWithoutQuestionOrDialogAndStaysOnTop) {
@@ -237,7 +289,8 @@ TEST_F(DeckFileTest, MissingCommandLineDeckIsReportedAndTheProgramRunsOn) {
     makeWindows(filePath("moved.tsd"));
     m_main->show();
     EXPECT_EQ(shownKinds(), QStringList{"Error"});
-    EXPECT_EQ(m_dialogs.shown()[0].text, "File not found");
+    EXPECT_EQ(m_dialogs.shown()[0].text,
+              "Cannot open the deck \"" + filePath("moved.tsd") + "\": File not found");
     EXPECT_TRUE(m_userf->deck().empty());
     EXPECT_FALSE(shared().OpenDeckAtStart);
     EXPECT_TRUE(m_main->isVisible());

@@ -50,9 +50,8 @@ protected:
     }
 
     void makeWindows(const QString& commandLineDeck = {}) {
-        m_forms = std::make_unique<ProgramForms>(
-            FormsSetup{m_dialogs, m_folder.path(), QStringLiteral("/usr/bin/tessar-reader"),
-                       commandLineDeck, folderPath()});
+        m_forms = std::make_unique<ProgramForms>(FormsSetup{
+            m_dialogs, m_folder.path(), "/usr/bin/tessar-reader", commandLineDeck, folderPath()});
         m_main = &m_forms->tessarf();
         m_userf = &m_forms->userf();
     }

@@ -51,8 +51,8 @@ protected:
 
     // All the windows, as the program makes them; the main window is the one under test.
     Ttessarf* makeWindow() {
-        m_forms = std::make_unique<ProgramForms>(FormsSetup{
-            m_dialogs, m_folder.path(), QStringLiteral("/usr/bin/tessar-reader"), QString()});
+        m_forms = std::make_unique<ProgramForms>(
+            FormsSetup{m_dialogs, m_folder.path(), "/usr/bin/tessar-reader", QString()});
         return &m_forms->tessarf();
     }
 

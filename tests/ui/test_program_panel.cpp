@@ -36,7 +36,7 @@ protected:
     }
 
     Ttessarf& showWindow() {
-        FormsSetup setup{m_dialogs, m_folder.path(), QStringLiteral("/usr/bin/tessar-reader"), {}};
+        FormsSetup setup{m_dialogs, m_folder.path(), "/usr/bin/tessar-reader", {}};
         setup.desktop = &m_desktop;
         m_forms = std::make_unique<ProgramForms>(setup);
         Ttessarf& window = m_forms->tessarf();

@@ -43,16 +43,13 @@ std::optional<CardList> loadDeck(const std::filesystem::path& deckFile,
         err << "tessar-cli: " << *error << '\n';
         return std::nullopt;
     }
-    std::string bytes;
+    DeckList deck(deckNameLess());
     try {
-        bytes = readWholeFile(deckFile);
-    } catch (const LoadError& e) {
+        deck.assign(readDeckFile(deckFile, lidef));
+    } catch (const DeckFileError& e) {
         err << "tessar-cli: " << e.what() << '\n';
         return std::nullopt;
     }
-    DeckList deck(deckNameLess());
-    for (const std::string& line : deckFileLines(bytes))
-        if (CardPtr card = FindCatalogueCard(line, lidef)) deck.add(std::move(card));
     return deck.cards();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/flat_button.h"
 #include "platform/look.h"
 #include "platform/program_font.h"
+#include "platform/safe_save.h"
 #include "platform/text_codec.h"
 #include "platform/topmost.h"
 #include "platform/window_placement.h"
@@ -47,8 +48,13 @@ QCheckBox* makeCheckBox(const QString& caption, const QRect& place, QWidget* par
     return box;
 }
 
-bool writeWholeFile(QSaveFile& file, const QByteArray& bytes) {
-    return file.write(bytes) == bytes.size();
+// A file name as the file system holds it (bytes, usually UTF-8), and back for showing.
+std::string fileNameBytes(const QString& name) {
+    return QFile::encodeName(name).toStdString();
+}
+
+QString shownFileName(std::string_view bytes) {
+    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 }  // namespace
@@ -59,7 +65,6 @@ Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget
       m_forms(forms),
       m_dialogs(dialogs),
       m_folder(std::move(deckFolder)),
-      m_writeDeckFile(writeWholeFile),
       m_deck(deckNameLess()) {
     setWindowTitle(QStringLiteral("Deck Creator"));
     resize(kDesignSize);
@@ -207,7 +212,8 @@ void Tuserf::ShowDeckCardInList() {
 void Tuserf::Timer1Timer() {
     const DeckCaptionText text =
         DeckCaption(m_deck.count(), shared().DeckModified, shared().DeckName);
-    setWindowTitle(toDisplay(text.caption));
+    // The caption's only text beyond ASCII is the deck name, which is a file name.
+    setWindowTitle(shownFileName(text.caption));
     m_forms.tessarf->showDeckCount(toDisplay(text.cardsLabel));
 }
 
@@ -266,18 +272,19 @@ void Tuserf::bsaveClick() {
     if (!chosen) return;
     m_sd1FileName = *chosen;
 
-    // Written to a temporary file that replaces the old one only when complete.
-    QSaveFile file(*chosen);
-    const QByteArray bytes = QByteArray::fromStdString(deckFileText(m_deck.cards()));
-    if (!file.open(QIODevice::WriteOnly) || !m_writeDeckFile(file, bytes) || !file.commit()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
+    // A failed save leaves the old file, the modified flag and the deck name as they were.
+    try {
+        saveFileSafely(*chosen, QByteArray::fromStdString(deckFileText(m_deck.cards())));
+    } catch (const FileWriteError& e) {
         m_dialogs.showError(
-            QStringLiteral("Cannot save the deck as \"%1\": %2").arg(*chosen, error));
+            QStringLiteral("Cannot save the deck as \"%1\": %2").arg(*chosen, e.reason()));
+        return;
+    } catch (const std::exception& e) {
+        m_dialogs.showError(QString::fromUtf8(e.what()));
         return;
     }
     shared().DeckModified = false;
-    shared().DeckName = DeckNameFromFile(fromDisplay(*chosen));
+    shared().DeckName = DeckNameFromFile(fileNameBytes(*chosen));
 }
 
 void Tuserf::bloadClick() {
@@ -302,14 +309,14 @@ bool Tuserf::loadDeck() {
     // Read first: a file that cannot be read leaves the deck as it was.
     std::vector<CardPtr> cards;
     try {
-        cards = readDeckFile(QFile::encodeName(m_od1FileName).toStdString(), m_forms.tessarf->lidef());
+        cards = readDeckFile(fileNameBytes(m_od1FileName), m_forms.tessarf->lidef());
     } catch (const std::exception& e) {
         m_dialogs.showError(QString::fromUtf8(e.what()));
         return false;
     }
     m_model->changeCards([&] { m_deck.assign(cards); });
     shared().DeckModified = false;
-    shared().DeckName = DeckNameFromFile(fromDisplay(m_od1FileName));
+    shared().DeckName = DeckNameFromFile(fileNameBytes(m_od1FileName));
     return true;
 }
 

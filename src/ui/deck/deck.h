@@ -3,7 +3,6 @@
 // main window's deck count, and the deck files.
 
 #include <QCheckBox>
-#include <QSaveFile>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -22,9 +21,6 @@ struct Forms;
 class Tuserf : public QWidget {
     Q_OBJECT
 public:
-    // Writes the whole deck file into the open save file; false when that fails.
-    using DeckFileWrite = std::function<bool(QSaveFile&, const QByteArray&)>;
-
     // Created hidden, after the main window, whose card table and icons it takes.
     Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget* parent = nullptr);
 
@@ -73,8 +69,6 @@ public:
     void setOnTop(bool on);
     // An analysis window over this one closed: the On top box and state return to DeckOnTop.
     void restoreOnTop();
-    // Tests replace the write step to make it fail part-way.
-    void setDeckFileWrite(DeckFileWrite write) { m_writeDeckFile = std::move(write); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -97,7 +91,6 @@ private:
     QString m_folder;  // the dialogs' initial folder, with its trailing separator
     QString m_sd1FileName;
     QString m_od1FileName;
-    DeckFileWrite m_writeDeckFile;
 
     DeckList m_deck;
     CardTable* m_uslist = nullptr;

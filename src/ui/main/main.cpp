@@ -44,7 +44,7 @@ void addSeparator(QWidget* panel, int y) {
 }  // namespace
 
 Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path catalogueFolder,
-                   QString executablePath, QString commandLineDeck, QWidget* parent)
+                   std::filesystem::path executablePath, QString commandLineDeck, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_forms(forms),
@@ -155,7 +155,7 @@ void Ttessarf::FormCreate() {
     shared().OpenDeckAtStart = false;
     // A registration that cannot be written is reported, but the catalogue still loads.
     try {
-        registerDeckFileType(runningProgramFile());
+        registerDeckFileType(m_executablePath);
     } catch (const std::exception& e) {
         reportError(QString::fromLocal8Bit(e.what()));
     }

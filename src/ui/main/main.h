@@ -32,7 +32,8 @@ public:
     // Creating the window registers the deck file type and loads the catalogue from the
     // catalogue folder. `commandLineDeck` is the first program argument, or empty.
     Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path catalogueFolder,
-             QString executablePath, QString commandLineDeck = {}, QWidget* parent = nullptr);
+             std::filesystem::path executablePath, QString commandLineDeck = {},
+             QWidget* parent = nullptr);
     ~Ttessarf() override;
 
     // The catalogue folder in use: spoiler files, edition bitmaps and the marker file "1.1".
@@ -103,7 +104,7 @@ private:
     const Forms& m_forms;
     Dialogs& m_dialogs;
     std::filesystem::path m_folder;
-    QString m_executablePath;
+    std::filesystem::path m_executablePath;
     QString m_commandLineDeck;
     bool m_shown = false;
 
