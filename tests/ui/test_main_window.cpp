@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, StartWithoutSpoilerFilesSaysSoOnceAndRunsOn) {
     const CatalogueFolder catalogue = chooseCatalogueFolder(environment, holdsSpoilerFiles);
     const QString report = QString::fromStdString(noSpoilerFilesMessage(catalogue));
     const ProgramForms forms(
-        FormsSetup{m_dialogs, catalogue.folder, QString(), QString(), QString(), report});
+        FormsSetup{m_dialogs, catalogue.folder, {}, QString(), QString(), report});
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
     EXPECT_EQ(m_dialogs.shown()[0].kind, "Error");
     EXPECT_EQ(m_dialogs.shown()[0].text, report);
