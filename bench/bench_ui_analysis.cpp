@@ -25,7 +25,7 @@ struct Fixture {
     Fixture() {
         writeCorpus(folder.path().toStdString(), kCards, 100, 1);
         forms = std::make_unique<ProgramForms>(
-            FormsSetup{dialogs, folder.path().toStdString(), QString(), QString()});
+            FormsSetup{dialogs, folder.path().toStdString(), {}, QString()});
     }
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
