@@ -1,6 +1,6 @@
 #include "platform/qt_dialogs.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -15,17 +15,24 @@ bool askYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& title, con
 
 }  // namespace
 
+QWidget* QtDialogs::owner() const {
+    // Over the window that asks: one below it would be raised in front of the asking window
+    // and keep the focus once the box is gone.
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return m_parent;
+}
+
 bool QtDialogs::askWarning(const QString& text) {
-    return askYesNo(m_parent, QMessageBox::Warning, QStringLiteral("Warning"), text);
+    return askYesNo(owner(), QMessageBox::Warning, QStringLiteral("Warning"), text);
 }
 
 bool QtDialogs::askConfirm(const QString& text) {
-    return askYesNo(m_parent, QMessageBox::Question, QStringLiteral("Confirm"), text);
+    return askYesNo(owner(), QMessageBox::Question, QStringLiteral("Confirm"), text);
 }
 
 void QtDialogs::showError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
-                    QMessageBox::Ok, m_parent);
+                    QMessageBox::Ok, owner());
     box.exec();
 }
 
@@ -38,7 +45,7 @@ std::optional<QString> QtDialogs::saveFileName(const FileDialogSpec& spec) {
 }
 
 std::optional<QString> QtDialogs::runFileDialog(const FileDialogSpec& spec, bool save) {
-    QFileDialog dialog(m_parent, spec.title, spec.folder);
+    QFileDialog dialog(owner(), spec.title, spec.folder);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // AnyFile lets the open dialog take a typed name of a file that does not exist.
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -12,7 +12,8 @@ class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
 
-    // The window the dialogs are centred on and modal to.
+    // The window the dialogs are centred on and modal to when no window of the program is
+    // active.
     void setParent(QWidget* parent) { m_parent = parent; }
 
     bool askWarning(const QString& text) override;
@@ -23,6 +24,8 @@ public:
 
 private:
     std::optional<QString> runFileDialog(const FileDialogSpec& spec, bool save);
+    // The active window of the program, else the parent.
+    QWidget* owner() const;
 
     QPointer<QWidget> m_parent;
 };
