@@ -14,6 +14,7 @@
 #include "platform/scripted_dialogs.h"
 #include "program_folder.h"
 #include "ui/about/about.h"
+#include "ui/analysis/stats.h"
 #include "ui/deck/deck.h"
 #include "ui/forms.h"
 #include "ui/main/details_panel.h"
@@ -169,6 +170,18 @@ TEST_F(ProgramPanelTest, AboutShowsTheBoxModallyWithTheDesktopGiven) {
     EXPECT_EQ(m_desktop.opened(), QStringList{QStringLiteral("tessar.example.org")});
     about.FlatButton1Click();
     EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(ProgramPanelTest, StatisticsCountsTheShownListEvenAfterTheDeckWasCounted) {
+    Ttessarf& window = showWindow();
+    shared().StatsOfDeck = 1;
+    QTest::mouseClick(window.bstat(), Qt::LeftButton);
+    EXPECT_EQ(shared().StatsOfDeck, 0);
+    Tstatsf& statsf = m_forms->statsf();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&statsf));
+    // The one shown card, an Instant of rarity C; the deck is empty.
+    EXPECT_EQ(statsf.counts()[1]->text(), "1");
+    EXPECT_EQ(statsf.counts()[9]->text(), "1");
 }
 
 TEST_F(ProgramPanelTest, ExitAsksFirstWhenTheDeckIsUnsaved) {

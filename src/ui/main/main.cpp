@@ -24,6 +24,7 @@
 #include "platform/topmost.h"
 #include "platform/window_placement.h"
 #include "ui/about/about.h"
+#include "ui/analysis/stats.h"
 #include "ui/deck/deck.h"
 #include "ui/forms.h"
 #include "ui/main/details_panel.h"
@@ -349,7 +350,7 @@ void Ttessarf::cbontClick() {
 }
 
 void Ttessarf::bstatClick() {
-    shared().StatsOfDeck = 0;
+    m_forms.statsf->showCountingShownList();
 }
 
 void Ttessarf::baboutClick() {
