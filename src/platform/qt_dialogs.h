@@ -12,20 +12,20 @@ class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
 
-    // The window the dialogs are centred on and modal to when no window of the program is
-    // active.
+    // The window a dialog without an owner belongs to when no window of the program is active.
     void setParent(QWidget* parent) { m_parent = parent; }
 
-    bool askWarning(const QString& text) override;
-    bool askConfirm(const QString& text) override;
-    void showError(const QString& text) override;
-    std::optional<QString> openFileName(const FileDialogSpec& spec) override;
-    std::optional<QString> saveFileName(const FileDialogSpec& spec) override;
+    bool askWarning(const QString& text, QWidget* owner = nullptr) override;
+    bool askConfirm(const QString& text, QWidget* owner = nullptr) override;
+    void showError(const QString& text, QWidget* owner = nullptr) override;
+    std::optional<QString> openFileName(const FileDialogSpec& spec,
+                                        QWidget* owner = nullptr) override;
+    std::optional<QString> saveFileName(const FileDialogSpec& spec,
+                                        QWidget* owner = nullptr) override;
 
 private:
-    std::optional<QString> runFileDialog(const FileDialogSpec& spec, bool save);
-    // The active window of the program, else the parent.
-    QWidget* owner() const;
+    // The window the dialog is centred on and modal to.
+    QWidget* ownerWindow(QWidget* owner) const;
 
     QPointer<QWidget> m_parent;
 };

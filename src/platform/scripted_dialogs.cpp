@@ -4,27 +4,27 @@
 
 namespace tessar {
 
-bool ScriptedDialogs::askWarning(const QString& text) {
-    m_shown.push_back({QStringLiteral("Warning"), text, {}});
+bool ScriptedDialogs::askWarning(const QString& text, QWidget* owner) {
+    m_shown.push_back({QStringLiteral("Warning"), text, {}, owner});
     return nextAnswer();
 }
 
-bool ScriptedDialogs::askConfirm(const QString& text) {
-    m_shown.push_back({QStringLiteral("Confirm"), text, {}});
+bool ScriptedDialogs::askConfirm(const QString& text, QWidget* owner) {
+    m_shown.push_back({QStringLiteral("Confirm"), text, {}, owner});
     return nextAnswer();
 }
 
-void ScriptedDialogs::showError(const QString& text) {
-    m_shown.push_back({QStringLiteral("Error"), text, {}});
+void ScriptedDialogs::showError(const QString& text, QWidget* owner) {
+    m_shown.push_back({QStringLiteral("Error"), text, {}, owner});
 }
 
-std::optional<QString> ScriptedDialogs::openFileName(const FileDialogSpec& spec) {
-    m_shown.push_back({QStringLiteral("Open"), spec.title, spec});
+std::optional<QString> ScriptedDialogs::openFileName(const FileDialogSpec& spec, QWidget* owner) {
+    m_shown.push_back({QStringLiteral("Open"), spec.title, spec, owner});
     return nextFile();
 }
 
-std::optional<QString> ScriptedDialogs::saveFileName(const FileDialogSpec& spec) {
-    m_shown.push_back({QStringLiteral("Save"), spec.title, spec});
+std::optional<QString> ScriptedDialogs::saveFileName(const FileDialogSpec& spec, QWidget* owner) {
+    m_shown.push_back({QStringLiteral("Save"), spec.title, spec, owner});
     const std::optional<QString> path = nextFile();
     // A name with a dot in it already has a suffix.
     if (!path || spec.defaultSuffix.isEmpty() || QFileInfo(*path).fileName().contains(u'.'))

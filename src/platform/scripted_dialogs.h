@@ -16,6 +16,7 @@ public:
         QString kind;  // "Warning", "Confirm", "Error", "Open" or "Save"
         QString text;
         FileDialogSpec spec;
+        QWidget* owner = nullptr;  // the window that asked
     };
 
     // The answer to the next Warning or Confirm question.
@@ -27,11 +28,13 @@ public:
     // Forgets what was shown; queued answers stay.
     void clear() { m_shown.clear(); }
 
-    bool askWarning(const QString& text) override;
-    bool askConfirm(const QString& text) override;
-    void showError(const QString& text) override;
-    std::optional<QString> openFileName(const FileDialogSpec& spec) override;
-    std::optional<QString> saveFileName(const FileDialogSpec& spec) override;
+    bool askWarning(const QString& text, QWidget* owner = nullptr) override;
+    bool askConfirm(const QString& text, QWidget* owner = nullptr) override;
+    void showError(const QString& text, QWidget* owner = nullptr) override;
+    std::optional<QString> openFileName(const FileDialogSpec& spec,
+                                        QWidget* owner = nullptr) override;
+    std::optional<QString> saveFileName(const FileDialogSpec& spec,
+                                        QWidget* owner = nullptr) override;
 
 private:
     bool nextAnswer();

@@ -1,13 +1,14 @@
 #pragma once
-// Keeping a window above all others. Qt re-creates a window when its stay-on-top flag changes,
-// which hides it and may move it.
+// Keeping a window above all others.
 
 class QWidget;
 
 namespace tessar {
 
-// Makes the window topmost or normal in its place and at its size, whether it is shown or
-// hidden; a hidden window stays hidden, a shown one is shown again. No change, no effect.
+// Makes the window topmost or normal in its place, at its size and in its shown or hidden
+// state. The flag goes to the native window as it stands: setting the widget's flag would
+// re-create the window, which hides it, shows it again on top of the others and may move it.
+// No change, no effect.
 void setTopmost(QWidget* window, bool on);
 
 }  // namespace tessar

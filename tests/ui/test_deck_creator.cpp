@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QWindow>
 
 #include "case_name.h"
 #include "core/catalogue/card_field.h"
@@ -94,16 +95,22 @@ TEST_F(DeckTest, ButtonsHaveTheDeckColours) {
     EXPECT_NE(m_userf->bclear()->grab().toImage().pixelColor(20, 3), QColor(128, 128, 255));
 }
 
-TEST_F(DeckTest, ListAndPanelFollowTheSizeWhichNeverShrinksBelowTheDesign) {
+TEST_F(DeckTest, ListAndPanelFollowTheOuterSizeWhichNeverShrinksBelowTheDesign) {
     makeWindows();
     m_userf->show();
-    m_userf->resize(900, 500);
+    // The design size is the outer size: the window's frame is part of it.
+    const QMargins frame = m_userf->windowHandle()->frameMargins();
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_EQ(m_userf->frameGeometry().size(), QSize(672, 318));
+    EXPECT_EQ(m_userf->minimumSize(), QSize(672, 318).shrunkBy(frame));
+
+    m_userf->resize(QSize(900, 500).shrunkBy(frame));
     EXPECT_EQ(m_userf->uslist()->geometry(), QRect(0, 0, 891, 383));
     // Same distance from the bottom; the centre stays at 681/1344 of the width.
     EXPECT_EQ(m_userf->Panel1()->geometry(), QRect(219, 398, 473, 65));
 
     m_userf->resize(500, 200);
-    EXPECT_EQ(m_userf->size(), QSize(672, 318));
+    EXPECT_EQ(m_userf->frameGeometry().size(), QSize(672, 318));
     EXPECT_EQ(m_userf->uslist()->geometry(), QRect(0, 0, 663, 201));
     EXPECT_EQ(m_userf->Panel1()->geometry(), QRect(104, 216, 473, 65));
 }
@@ -279,6 +286,15 @@ TEST_F(DeckTest, ClickOnACardFilteredOutOfTheMainListShowsItsFirstCard) {
     EXPECT_TRUE(m_dialogs.shown().empty());
 }
 
+// Counts the hide events of the watched window.
+struct HideCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) ++count;
+        return false;
+    }
+};
+
 struct OnTopCase {
     const char* name;
     bool fromDeckCreator;  // which of the two boxes the user clicks
@@ -291,12 +307,21 @@ TEST_P(DeckOnTop, BothBoxesMirrorAndTheWindowStaysWhereItIs) {
     const OnTopCase& c = GetParam();
     makeWindows();
     m_main->show();
-    if (c.visible) m_userf->show();
+    m_userf->show();
     m_userf->move(40, 60);
+    if (!c.visible) m_userf->hide();
     const QRect place = m_userf->geometry();
+    // The window is neither hidden nor re-created: shown again, it would come above the others
+    // and take the focus.
+    const QWindow* native = m_userf->windowHandle();
+    HideCounter hides;
+    m_userf->installEventFilter(&hides);
     QCheckBox* box = c.fromDeckCreator ? m_userf->cbontop() : m_main->cbontop();
     QSignalSpy deckBox(m_userf->cbontop(), &QCheckBox::toggled);
     QSignalSpy mainBox(m_main->cbontop(), &QCheckBox::toggled);
+    // The window whose box was clicked comes to the front.
+    QWidget* front = c.visible && c.fromDeckCreator ? static_cast<QWidget*>(m_userf)
+                                                    : static_cast<QWidget*>(m_main);
 
     for (const bool on : {true, false}) {
         // The box of a hidden window is only ever changed by the program.
@@ -308,12 +333,19 @@ TEST_P(DeckOnTop, BothBoxesMirrorAndTheWindowStaysWhereItIs) {
         EXPECT_EQ(m_main->cbontop()->isChecked(), on);
         EXPECT_EQ(shared().DeckOnTop, on);
         EXPECT_EQ(m_userf->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
+        EXPECT_EQ(m_userf->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), on);
+        EXPECT_EQ(m_userf->windowHandle(), native);
         EXPECT_EQ(m_userf->isVisible(), c.visible);
         EXPECT_EQ(m_userf->geometry(), place);
+        EXPECT_TRUE(becomesActive(front));
     }
+    EXPECT_EQ(hides.count, 0);
     // Each box changed exactly twice: the mirroring does not echo.
     EXPECT_EQ(deckBox.count(), 2);
     EXPECT_EQ(mainBox.count(), 2);
+
+    m_main->bshowClick();
+    EXPECT_EQ(m_userf->geometry(), place);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, DeckOnTop,
@@ -338,6 +370,34 @@ TEST_F(DeckTest, RestoreOnTopReturnsToTheRememberedState) {
         EXPECT_TRUE(m_userf->isVisible());
         EXPECT_EQ(m_userf->geometry(), place);
     }
+}
+
+TEST_F(DeckTest, ShowBringsTheDeckCreatorFromBehindTheMainWindow) {
+    makeWindows();
+    m_main->show();
+    m_main->bshowClick();
+    EXPECT_TRUE(becomesActive(m_userf));
+    // A click on the main window puts the Deck Creator behind it, still shown.
+    m_main->activateWindow();
+    EXPECT_TRUE(becomesActive(m_main));
+    ASSERT_TRUE(m_userf->isVisible());
+    m_main->bshowClick();
+    EXPECT_TRUE(becomesActive(m_userf));
+}
+
+TEST_F(DeckTest, QuestionsAndFileDialogsBelongToTheWindowThatAsks) {
+    makeWindows();
+    m_main->show();
+    m_main->bshowClick();
+    addFromCatalogue({kZombie});
+    m_dialogs.answerNext(true);
+    m_userf->bloadClick();  // the warning, then the open dialog, cancelled
+    m_userf->bsaveClick();  // cancelled
+    m_main->close();        // the close question, answered No
+    const std::vector<ScriptedDialogs::Shown>& shown = m_dialogs.shown();
+    ASSERT_EQ(shown.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(shown[i].owner, m_userf) << i;
+    EXPECT_EQ(shown[3].owner, m_main);
 }
 
 TEST_F(DeckTest, CloseBoxOnlyHidesAndTheMainWindowsCloseStopsTheTimer) {

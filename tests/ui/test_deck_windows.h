@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -86,6 +87,11 @@ protected:
     static void clickRow(CardTable* table, int row) {
         const QRect place = table->visualRect(table->model()->index(row, 0));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, place.center());
+    }
+
+    // True once the window is the active one; the platform reports activation a little later.
+    static bool becomesActive(const QWidget* window) {
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 2000);
     }
 
     QString caption() {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "core/catalogue/card_field.h"
@@ -132,8 +133,25 @@ void Tuserf::resizeEvent(QResizeEvent* event) {
     FormResize();
 }
 
+void Tuserf::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    fitToFrame();
+}
+
+void Tuserf::fitToFrame() {
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (frame == m_frame) return;
+    // The design size is the outer size, so the inside is smaller by the frame.
+    const bool atSmallest = size() == minimumSize();
+    m_frame = frame;
+    setMinimumSize(kDesignSize.shrunkBy(frame));
+    if (atSmallest) resize(minimumSize());
+    FormResize();
+}
+
 void Tuserf::FormResize() {
-    const DeckCreatorLayout layout = deckCreatorLayout(width(), height());
+    const QSize outer = size().grownBy(m_frame);
+    const DeckCreatorLayout layout = deckCreatorLayout(outer.width(), outer.height());
     m_uslist->setGeometry(toQRect(layout.list));
     m_panel1->setGeometry(toQRect(layout.panel));
 }
@@ -259,6 +277,11 @@ void Tuserf::bcolorClick() {
     m_forms.colorform->showModal();
 }
 
+void Tuserf::showInFront() {
+    show();
+    bringToFront();
+}
+
 void Tuserf::bringToFront() {
     if (!isVisible()) return;
     raise();
@@ -268,7 +291,8 @@ void Tuserf::bringToFront() {
 void Tuserf::bsaveClick() {
     const std::optional<QString> chosen =
         m_dialogs.saveFileName({QStringLiteral("Save deck as"), kDeckFilter, kDeckPattern,
-                                kDeckSuffix, m_folder, m_sd1FileName, true});
+                                kDeckSuffix, m_folder, m_sd1FileName, true},
+                               this);
     if (!chosen) return;
     m_sd1FileName = *chosen;
 
@@ -277,10 +301,10 @@ void Tuserf::bsaveClick() {
         saveFileSafely(*chosen, QByteArray::fromStdString(deckFileText(m_deck.cards())));
     } catch (const FileWriteError& e) {
         m_dialogs.showError(
-            QStringLiteral("Cannot save the deck as \"%1\": %2").arg(*chosen, e.reason()));
+            QStringLiteral("Cannot save the deck as \"%1\": %2").arg(*chosen, e.reason()), this);
         return;
     } catch (const std::exception& e) {
-        m_dialogs.showError(QString::fromUtf8(e.what()));
+        m_dialogs.showError(QString::fromUtf8(e.what()), this);
         return;
     }
     shared().DeckModified = false;
@@ -297,11 +321,13 @@ bool Tuserf::loadDeck() {
     } else {
         if (shared().DeckModified &&
             !m_dialogs.askWarning(
-                QStringLiteral("Deck in has been modified and not saved! Load the deck anyway?")))
+                QStringLiteral("Deck in has been modified and not saved! Load the deck anyway?"),
+                this))
             return false;
         const std::optional<QString> chosen =
             m_dialogs.openFileName({QStringLiteral("Load deck"), kDeckFilter, kDeckPattern,
-                                    kDeckSuffix, m_folder, m_od1FileName, false});
+                                    kDeckSuffix, m_folder, m_od1FileName, false},
+                                   this);
         if (!chosen) return false;
         m_od1FileName = *chosen;
     }
@@ -311,7 +337,7 @@ bool Tuserf::loadDeck() {
     try {
         cards = readDeckFile(fileNameBytes(m_od1FileName), m_forms.tessarf->lidef());
     } catch (const std::exception& e) {
-        m_dialogs.showError(QString::fromUtf8(e.what()));
+        m_dialogs.showError(QString::fromUtf8(e.what()), this);
         return false;
     }
     m_model->changeCards([&] { m_deck.assign(cards); });
@@ -327,7 +353,7 @@ void Tuserf::openCommandLineDeck(const QString& argument) {
     if (!loadDeck()) return;
     m_forms.tessarf->setDeckOnTopBox(true);
     m_forms.tessarf->cbontopClick();
-    show();
+    showInFront();
 }
 
 }  // namespace tessar

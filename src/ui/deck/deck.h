@@ -3,6 +3,7 @@
 // main window's deck count, and the deck files.
 
 #include <QCheckBox>
+#include <QMargins>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -69,14 +70,20 @@ public:
     void setOnTop(bool on);
     // An analysis window over this one closed: the On top box and state return to DeckOnTop.
     void restoreOnTop();
+    // Shows the window, raises it and makes it the active window.
+    void showInFront();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The window manager's frame becomes known when it has framed the window.
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
     void FormResize();
+    // Keeps the outer size, frame included, at the design size and never below it.
+    void fitToFrame();
     void uslistKeyDown(int key);
     void bringToFront();
     // Switches On top off and applies it; returns DeckOnTop as it was before.
@@ -110,6 +117,7 @@ private:
     QCheckBox* m_cbmana = nullptr;
     QCheckBox* m_cbscale = nullptr;
     QTimer m_timer1;
+    QMargins m_frame;  // the window manager's frame around the window, once known
 };
 
 }  // namespace tessar

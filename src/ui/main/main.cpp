@@ -149,7 +149,7 @@ void Ttessarf::buildProgramPanel() {
 }
 
 void Ttessarf::reportError(const QString& text) {
-    m_dialogs.showError(text);
+    m_dialogs.showError(text, this);
 }
 
 void Ttessarf::FormCreate() {
@@ -202,7 +202,8 @@ void Ttessarf::Timer3Timer() {
 void Ttessarf::closeEvent(QCloseEvent* event) {
     if (shared().DeckModified &&
         !m_dialogs.askWarning(QStringLiteral("Deck in the deck creator has been modified and "
-                                             "not saved! Close the program anyway?"))) {
+                                             "not saved! Close the program anyway?"),
+                              this)) {
         event->ignore();
         return;
     }
@@ -327,7 +328,7 @@ void Ttessarf::bdefClick() {
 }
 
 void Ttessarf::bshowClick() {
-    m_forms.userf->show();
+    m_forms.userf->showInFront();
 }
 
 void Ttessarf::baddClick() {
