@@ -27,8 +27,10 @@ public:
 
     // "Warning" box with the warning icon, Yes and No; true for Yes.
     virtual bool askWarning(const QString& text, QWidget* owner = nullptr) = 0;
-    // "Confirm" box with Yes and No; true for Yes.
+    // "Confirm" box with Yes and No, no icon; true for Yes.
     virtual bool askConfirm(const QString& text, QWidget* owner = nullptr) = 0;
+    // A box with the application's title, no icon and OK; returns when the user clicks OK.
+    virtual void showMessage(const QString& text, QWidget* owner = nullptr) = 0;
     // The standard error box: the application's title, the error icon and OK.
     virtual void showError(const QString& text, QWidget* owner = nullptr) = 0;
     // The chosen file's full path, or nothing when the user cancels. The open dialog accepts the

@@ -60,7 +60,14 @@ bool QtDialogs::askWarning(const QString& text, QWidget* owner) {
 }
 
 bool QtDialogs::askConfirm(const QString& text, QWidget* owner) {
-    return askYesNo(ownerWindow(owner), QMessageBox::Question, QStringLiteral("Confirm"), text);
+    return askYesNo(ownerWindow(owner), QMessageBox::NoIcon, QStringLiteral("Confirm"), text);
+}
+
+void QtDialogs::showMessage(const QString& text, QWidget* owner) {
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+                    ownerWindow(owner));
+    standAboveTopmostWindows(box);
+    box.exec();
 }
 
 void QtDialogs::showError(const QString& text, QWidget* owner) {

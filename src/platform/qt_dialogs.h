@@ -17,6 +17,7 @@ public:
 
     bool askWarning(const QString& text, QWidget* owner = nullptr) override;
     bool askConfirm(const QString& text, QWidget* owner = nullptr) override;
+    void showMessage(const QString& text, QWidget* owner = nullptr) override;
     void showError(const QString& text, QWidget* owner = nullptr) override;
     std::optional<QString> openFileName(const FileDialogSpec& spec,
                                         QWidget* owner = nullptr) override;

@@ -5,31 +5,40 @@
 namespace tessar {
 
 bool ScriptedDialogs::askWarning(const QString& text, QWidget* owner) {
-    m_shown.push_back({QStringLiteral("Warning"), text, {}, owner});
+    record({QStringLiteral("Warning"), text, {}, owner});
     return nextAnswer();
 }
 
 bool ScriptedDialogs::askConfirm(const QString& text, QWidget* owner) {
-    m_shown.push_back({QStringLiteral("Confirm"), text, {}, owner});
+    record({QStringLiteral("Confirm"), text, {}, owner});
     return nextAnswer();
 }
 
+void ScriptedDialogs::showMessage(const QString& text, QWidget* owner) {
+    record({QStringLiteral("Message"), text, {}, owner});
+}
+
 void ScriptedDialogs::showError(const QString& text, QWidget* owner) {
-    m_shown.push_back({QStringLiteral("Error"), text, {}, owner});
+    record({QStringLiteral("Error"), text, {}, owner});
 }
 
 std::optional<QString> ScriptedDialogs::openFileName(const FileDialogSpec& spec, QWidget* owner) {
-    m_shown.push_back({QStringLiteral("Open"), spec.title, spec, owner});
+    record({QStringLiteral("Open"), spec.title, spec, owner});
     return nextFile();
 }
 
 std::optional<QString> ScriptedDialogs::saveFileName(const FileDialogSpec& spec, QWidget* owner) {
-    m_shown.push_back({QStringLiteral("Save"), spec.title, spec, owner});
+    record({QStringLiteral("Save"), spec.title, spec, owner});
     const std::optional<QString> path = nextFile();
     // A name with a dot in it already has a suffix.
     if (!path || spec.defaultSuffix.isEmpty() || QFileInfo(*path).fileName().contains(u'.'))
         return path;
     return *path + u'.' + spec.defaultSuffix;
+}
+
+void ScriptedDialogs::record(Shown shown) {
+    m_shown.push_back(std::move(shown));
+    if (m_whileShown) m_whileShown(m_shown.back());
 }
 
 bool ScriptedDialogs::nextAnswer() {

@@ -18,6 +18,7 @@ class Taboutf;
 class Ttessarf;
 class Tuserf;
 class Tmanaf;
+class Tprintf;
 class Tstatsf;
 class Tcolorform;
 
@@ -26,7 +27,7 @@ struct Forms {
     Ttessarf* tessarf = nullptr;
     Tuserf* userf = nullptr;
     Tmanaf* manaf = nullptr;
-    // Next: Tprintf.
+    Tprintf* printf = nullptr;
     Tstatsf* statsf = nullptr;
     Tcolorform* colorform = nullptr;
     Taboutf* aboutf = nullptr;
@@ -61,6 +62,7 @@ public:
     Ttessarf& tessarf() const { return *m_forms.tessarf; }
     Tuserf& userf() const { return *m_forms.userf; }
     Tmanaf& manaf() const { return *m_forms.manaf; }
+    Tprintf& printf() const { return *m_forms.printf; }
     Tstatsf& statsf() const { return *m_forms.statsf; }
     Tcolorform& colorform() const { return *m_forms.colorform; }
     Taboutf& aboutf() const { return *m_forms.aboutf; }

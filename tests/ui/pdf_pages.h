@@ -2,6 +2,7 @@
 // Reading printed PDF pages back as pixels with poppler's tools, and finding card faces on them.
 
 #include <QImage>
+#include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -35,16 +36,18 @@ inline QImage rasterisePage(const QString& pdf, int page, double dpi) {
     return QImage(prefix + QStringLiteral(".png"));
 }
 
-// The rendered pixel that holds the centre of page picture pixel (x, y), `scale` rendered
-// pixels to one of the page picture.
-inline QRgb pagePixel(const QImage& image, double scale, int x, int y) {
-    return image.pixel(static_cast<int>((x + 0.5) * scale), static_cast<int>((y + 0.5) * scale));
-}
+// Where the page picture lies on a rendered page: `scale` rendered pixels to one of the picture,
+// its corner at `offset`.
+struct Placement {
+    double scale = 1;
+    QPointF offset;
+};
 
-// Renderers place a stretched picture to within a pixel: ink at the point or next to it.
-inline bool dark(const QImage& image, double scale, int x, int y) {
-    const int cx = static_cast<int>((x + 0.5) * scale);
-    const int cy = static_cast<int>((y + 0.5) * scale);
+// Renderers place a stretched picture to within a pixel: ink at the centre of picture pixel
+// (x, y) or next to it.
+inline bool dark(const QImage& image, const Placement& at, int x, int y) {
+    const int cx = static_cast<int>(at.offset.x() + (x + 0.5) * at.scale);
+    const int cy = static_cast<int>(at.offset.y() + (y + 0.5) * at.scale);
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             if (image.valid(cx + dx, cy + dy) && qGray(image.pixel(cx + dx, cy + dy)) < 110)
@@ -54,19 +57,17 @@ inline bool dark(const QImage& image, double scale, int x, int y) {
 
 // True when the rendered page shows a face's frame and rules with the top-left corner at
 // `origin` on the page picture, and white margin around it.
-inline bool faceAt(const QImage& page, PagePoint origin, double scale = 1) {
-    const int x = origin.x;
-    const int y = origin.y;
-    const auto ink = [&](int dx, int dy) { return dark(page, scale, x + dx, y + dy); };
+inline bool faceAt(const QImage& page, PagePoint origin, const Placement& at = {}) {
+    const auto ink = [&](int dx, int dy) { return dark(page, at, origin.x + dx, origin.y + dy); };
     return ink(1, 120) && ink(173, 120) && ink(90, 1) && ink(90, 29) && ink(90, 49) &&
            ink(90, 245) && !ink(-4, 120) && !ink(90, -4) && !ink(165, 150);
 }
 
 // True when nothing is drawn in the face-sized area at `origin`.
-inline bool blankAt(const QImage& page, PagePoint origin, double scale = 1) {
-    for (int y = origin.y; y < origin.y + kFaceHeight; ++y)
-        for (int x = origin.x; x < origin.x + kFaceWidth; ++x)
-            if (qGray(pagePixel(page, scale, x, y)) < 230) return false;
+inline bool blankAt(const QImage& page, PagePoint origin, const Placement& at = {}) {
+    for (int y = origin.y; y < origin.y + kFaceHeight; y += 2)
+        for (int x = origin.x; x < origin.x + kFaceWidth; x += 2)
+            if (dark(page, at, x, y)) return false;
     return true;
 }
 

@@ -60,7 +60,7 @@ TEST(CliSheets, ScaledSheetsAreOnePointThreeTimesLarger) {
     ASSERT_NEAR(page.height(), 681, 1);
     const PageLayout layout = PageLayoutFor(true);
     for (std::size_t slot = 0; slot < layout.perPage; ++slot)
-        EXPECT_TRUE(faceAt(page, SlotOrigin(layout, slot), 1.3)) << "slot " << slot;
+        EXPECT_TRUE(faceAt(page, SlotOrigin(layout, slot), {1.3, {}})) << "slot " << slot;
 }
 
 TEST(CliSheets, ShortCardStopsAndLeavesNoFile) {

@@ -28,6 +28,7 @@
 #include "ui/analysis/stats.h"
 #include "ui/forms.h"
 #include "ui/main/main.h"
+#include "ui/print/print.h"
 
 namespace tessar {
 
@@ -108,6 +109,7 @@ Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget
     connect(m_bmana, &QAbstractButton::clicked, this, &Tuserf::bmanaClick);
     connect(m_bstat, &QAbstractButton::clicked, this, &Tuserf::bstatClick);
     connect(m_bcolor, &QAbstractButton::clicked, this, &Tuserf::bcolorClick);
+    connect(m_bprint, &QAbstractButton::clicked, this, &Tuserf::bprintClick);
     // Changed by the user or by the program: either way the state is applied once.
     connect(m_cbontop, &QCheckBox::toggled, this, &Tuserf::ApplyDeckOnTop);
 
@@ -208,6 +210,11 @@ void Tuserf::bclearClick() {
     if (m_deck.count() == 0) return;
     m_model->changeCards([&] { m_deck.clear(); });
     shared().DeckModified = true;
+}
+
+void Tuserf::bprintClick() {
+    m_forms.printf->PrintDeck(
+        deck(), {m_cbscale->isChecked(), m_cbmana->isChecked(), logicalDpiX(), logicalDpiY()});
 }
 
 void Tuserf::bhideClick() {

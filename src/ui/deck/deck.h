@@ -60,6 +60,8 @@ public:
     void bmanaClick();
     void bstatClick();
     void bcolorClick();
+    // Prints the deck through the preview with the two print options' states.
+    void bprintClick();
 
     // Loads the deck file named on the command line and shows this window, kept on top.
     void openCommandLineDeck(const QString& argument);
