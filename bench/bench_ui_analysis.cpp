@@ -11,6 +11,7 @@
 #include "core/analysis/colour_slots.h"
 #include "core/analysis/mana_slots.h"
 #include "core/catalogue/corpus_generator.h"
+#include "core/catalogue/text.h"
 #include "platform/scripted_dialogs.h"
 #include "ui/analysis/stats.h"
 #include "ui/forms.h"
@@ -37,15 +38,17 @@ Fixture& fixture() {
     return instance;
 }
 
-// Reads the name, cost, type and rarity of every card once.
+// Reads what the Statistics count reads of every card: its name, the first letter of its type
+// and its trimmed rarity.
 void scanCards(benchmark::State& state) {
     const CardList& list = fixture().forms->tessarf().lv1();
     for (auto _ : state) {
         std::size_t sum = 0;
         for (std::size_t i = 0; i < list.count(); ++i) {
             const Card& card = list.at(i);
-            sum += card.name().size() + card.field(1).size() + card.field(2).size() +
-                   card.field(7).size();
+            const std::string_view type = card.field(2);
+            sum += card.name().size() + (type.empty() ? 0 : static_cast<unsigned char>(type[0])) +
+                   trimControls(card.field(7)).size();
         }
         benchmark::DoNotOptimize(sum);
     }

@@ -54,12 +54,12 @@ ListBox::ListBox(const QRect& place, ListBevel bevel, QWidget* parent)
     }
 }
 
-void ListBox::setNames(NameList names) {
-    m_model->setNames(std::move(names));
+void ListBox::setRows(std::shared_ptr<const CardList> cards, std::vector<std::size_t> positions) {
+    m_model->setRows(std::move(cards), std::move(positions));
 }
 
-const NameList& ListBox::names() const {
-    return m_model->names();
+std::string_view ListBox::nameAt(int row) const {
+    return m_model->nameAt(row);
 }
 
 int ListBox::count() const {

@@ -3,8 +3,11 @@
 // edge drawn in one of three bevel kinds, unsorted, one line selected at a time.
 
 #include <QListView>
+#include <memory>
+#include <string_view>
+#include <vector>
 
-#include "core/analysis/name_list.h"
+#include "core/catalogue/card.h"
 
 namespace tessar {
 
@@ -24,8 +27,9 @@ public:
 
     static constexpr int kItemHeight = 13;
 
-    void setNames(NameList names);
-    const NameList& names() const;
+    // Shows the names of `cards` at these positions, one per line.
+    void setRows(std::shared_ptr<const CardList> cards, std::vector<std::size_t> positions);
+    std::string_view nameAt(int row) const;
     int count() const;
     // Selects the row (or nothing for -1) without moving the keyboard focus.
     void selectRow(int row);

@@ -1,10 +1,13 @@
 #pragma once
-// The rows of an analysis list box: one name per row, held by the model itself so that a list
-// of 100,000 names is one reset, not one item per name.
+// The rows of an analysis list box: the names of chosen cards of a card list, one per row. The
+// model holds their positions and the list, so a list of 100,000 names is one reset, not one
+// item per name.
 
 #include <QAbstractListModel>
+#include <memory>
+#include <vector>
 
-#include "core/analysis/name_list.h"
+#include "core/catalogue/card.h"
 
 namespace tessar {
 
@@ -14,15 +17,16 @@ class NamesModel : public QAbstractListModel {
 public:
     explicit NamesModel(QObject* parent = nullptr);
 
-    // Replaces all rows in one reset.
-    void setNames(NameList names);
-    const NameList& names() const { return m_names; }
+    // Replaces all rows in one reset: row i shows the name of `cards` at positions[i].
+    void setRows(std::shared_ptr<const CardList> cards, std::vector<std::size_t> positions);
+    std::string_view nameAt(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    NameList m_names;
+    std::shared_ptr<const CardList> m_cards;
+    std::vector<std::size_t> m_positions;
 };
 
 }  // namespace tessar

@@ -32,17 +32,17 @@ inline CardList cardList(const std::vector<TestCard>& cards) {
     return list;
 }
 
-// The non-empty lists as "Caption name,name; ...".
-inline std::string listsOf(const AnalysisPass& pass) {
+// The non-empty lists as "Caption name,name; ...", the names those of the counted list's cards.
+inline std::string listsOf(const AnalysisPass& pass, const CardList& counted) {
     std::string out;
     for (const AnalysisList& l : pass.lists) {
-        if (l.names.empty()) continue;
+        if (l.cards.empty()) continue;
         if (!out.empty()) out += "; ";
         out += l.caption;
         out += ' ';
-        for (std::size_t i = 0; i < l.names.size(); ++i) {
+        for (std::size_t i = 0; i < l.cards.size(); ++i) {
             if (i != 0) out += ',';
-            out += l.names[i];
+            out += counted.at(l.cards[i]).name();
         }
     }
     return out;
@@ -73,8 +73,11 @@ struct PassCase {
     std::string stop;
 };
 
-inline void expectPass(const AnalysisPass& pass, const PassCase& c) {
-    EXPECT_EQ(listsOf(pass), c.lists);
+// Runs the pass over the case's cards and compares what it gives.
+inline void expectPass(AnalysisPass (*run)(const CardList&), const PassCase& c) {
+    const CardList counted = cardList(c.cards);
+    const AnalysisPass pass = run(counted);
+    EXPECT_EQ(listsOf(pass, counted), c.lists);
     EXPECT_EQ(labelsOf(pass), c.labels);
     EXPECT_EQ(stopOf(pass), c.stop);
 }

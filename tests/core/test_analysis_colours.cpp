@@ -12,7 +12,7 @@ using test::PrintTo;
 class SortByColour : public testing::TestWithParam<PassCase> {};
 
 TEST_P(SortByColour, ListsEachColourOnce) {
-    expectPass(sortByColour(cardList(GetParam().cards)), GetParam());
+    expectPass(sortByColour, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

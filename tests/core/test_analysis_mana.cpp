@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 class LayOutMana : public testing::TestWithParam<PassCase> {};
 
 TEST_P(LayOutMana, FillsTheSlots) {
-    expectPass(layOutMana(cardList(GetParam().cards)), GetParam());
+    expectPass(layOutMana, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,7 +12,7 @@ using test::PrintTo;
 class CountStatistics : public testing::TestWithParam<PassCase> {};
 
 TEST_P(CountStatistics, SortsByTypeAndRarity) {
-    expectPass(countStatistics(cardList(GetParam().cards)), GetParam());
+    expectPass(countStatistics, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,9 @@
 #include "app/cli/analyse.h"
 
+#include <numeric>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/cli/commands.h"
 #include "core/analysis/colour_slots.h"
@@ -13,18 +15,20 @@ namespace tessar {
 
 namespace {
 
+// WINDOW, CAPTION and LABEL, then the names of the deck's cards at those positions.
 void writeLine(std::string_view window, std::string_view caption, std::string_view label,
-               const NameList& names, std::ostream& out) {
+               const std::vector<std::size_t>& cards, const CardList& deck, std::ostream& out) {
     out << window << '\t' << caption << '\t' << label;
-    for (std::size_t i = 0; i < names.size(); ++i) out << '\t' << escapeDumpValue(names[i]);
+    for (const std::size_t position : cards)
+        out << '\t' << escapeDumpValue(deck.at(position).name());
     out << '\n';
 }
 
 // The pass's lists, and its stop on `err`; false when it stopped.
-bool writePass(std::string_view window, const AnalysisPass& pass, std::ostream& out,
-               std::ostream& err) {
+bool writePass(std::string_view window, const AnalysisPass& pass, const CardList& deck,
+               std::ostream& out, std::ostream& err) {
     for (const AnalysisList& list : pass.lists)
-        writeLine(window, list.caption, list.label.value_or(""), list.names, out);
+        writeLine(window, list.caption, list.label.value_or(""), list.cards, deck, out);
     if (!pass.stop) return true;
     err << window << ": " << pass.stop->text << '\n';
     return false;
@@ -38,13 +42,13 @@ int runAnalyse(const std::filesystem::path& deckFile, const std::filesystem::pat
     if (!deck) return kExitLoadError;
     const CardList& cards = *deck;
 
-    NameList names;
-    for (std::size_t i = 0; i < cards.count(); ++i) names.push_back(cards.at(i).name());
-    writeLine("Deck Creator", "Deck", std::to_string(cards.count()), names, out);
+    std::vector<std::size_t> everyCard(cards.count());
+    std::iota(everyCard.begin(), everyCard.end(), std::size_t{0});
+    writeLine("Deck Creator", "Deck", std::to_string(cards.count()), everyCard, cards, out);
 
-    bool whole = writePass("Statistics", countStatistics(cards), out, err);
-    whole = writePass("Mana slots", layOutMana(cards), out, err) && whole;
-    whole = writePass("Deck colors", sortByColour(cards), out, err) && whole;
+    bool whole = writePass("Statistics", countStatistics(cards), cards, out, err);
+    whole = writePass("Mana slots", layOutMana(cards), cards, out, err) && whole;
+    whole = writePass("Deck colors", sortByColour(cards), cards, out, err) && whole;
     out.flush();
     return whole ? kExitOk : kExitProblems;
 }

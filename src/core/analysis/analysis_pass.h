@@ -1,5 +1,5 @@
 #pragma once
-// What one pass of an analysis window computes: its lists of names with their count labels,
+// What one pass of an analysis window computes: its lists of cards with their count labels,
 // and, when a card stopped it, why and where. The windows and the command line show the same.
 
 #include <cstddef>
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/analysis/name_list.h"
 #include "core/catalogue/card.h"
 
 namespace tessar {
@@ -17,7 +16,9 @@ namespace tessar {
 // One list box of an analysis window.
 struct AnalysisList {
     std::string caption;  // the caption above the list box, e.g. "Creatures:"
-    NameList names;
+    // The positions of the list's cards in the counted list, in its order; a list box shows
+    // their names. Positions, not copies: a shown list of 100,000 cards is counted often.
+    std::vector<std::size_t> cards;
     // The count label's text after the pass; nothing when the pass leaves the label alone.
     std::optional<std::string> label;
 };
@@ -33,16 +34,16 @@ struct AnalysisPass {
     std::optional<AnalysisStop> stop;
 };
 
-// Lists with these captions and no names or labels yet.
+// Lists with these captions and no cards or labels yet.
 AnalysisPass emptyPass(std::initializer_list<const char*> captions);
 
-// Runs `visit` on each card in order; an exception from it ends the pass at that card and is
-// recorded as its stop. Returns whether every card was visited.
+// Runs `visit` on each position and card in order; an exception from it ends the pass at that card
+// and is recorded as its stop. Returns whether every card was visited.
 template <typename Visit>
 bool visitCards(const CardList& list, AnalysisPass& pass, Visit visit) {
     for (std::size_t i = 0; i < list.count(); ++i) {
         try {
-            visit(list.at(i));
+            visit(i, list.at(i));
         } catch (const std::exception& e) {
             pass.stop = AnalysisStop{i, e.what()};
             return false;

@@ -38,7 +38,7 @@ std::string_view costOf(const Card& card) {
 
 AnalysisPass sortByColour(const CardList& deck) {
     AnalysisPass pass = emptyPass({"Red", "Black", "White", "Blue", "Green", "Multicolor"});
-    const bool whole = visitCards(deck, pass, [&pass](const Card& card) {
+    const bool whole = visitCards(deck, pass, [&pass](std::size_t position, const Card& card) {
         std::array<bool, kColourCount> seen{};
         std::size_t colours = 0;
         for (const char c : costOf(card)) {
@@ -47,13 +47,13 @@ AnalysisPass sortByColour(const CardList& deck) {
                 if (upper != kColours[i].letter || seen[i]) continue;
                 seen[i] = true;
                 ++colours;
-                pass.lists[i].names.push_back(card.name());
+                pass.lists[i].cards.push_back(position);
             }
         }
-        if (colours >= 2) pass.lists[kMulticolourList].names.push_back(card.name());
+        if (colours >= 2) pass.lists[kMulticolourList].cards.push_back(position);
     });
     for (AnalysisList& l : pass.lists)
-        l.label = whole ? std::to_string(l.names.size()) + " cards" : std::string();
+        l.label = whole ? std::to_string(l.cards.size()) + " cards" : std::string();
     return pass;
 }
 
@@ -61,9 +61,9 @@ MulticolourPick pickMulticolour(std::string_view name, const AnalysisPass& colou
                                 const CardList& deck) {
     MulticolourPick pick;
     for (std::size_t i = 0; i < kColourCount; ++i) {
-        const NameList& names = colours.lists[i].names;
-        for (std::size_t row = 0; row < names.size(); ++row) {
-            if (!equalFolded(names[row], name)) continue;
+        const std::vector<std::size_t>& cards = colours.lists[i].cards;
+        for (std::size_t row = 0; row < cards.size(); ++row) {
+            if (!equalFolded(deck.at(cards[row]).name(), name)) continue;
             pick.rows[i] = row;
             break;
         }

@@ -51,7 +51,8 @@ struct MulticolourPick {
     std::vector<PickLine> lines;
 };
 
-// `colours` is the deck's sort; throws ListIndexError when that card is too short to have a cost.
+// `colours` is the sort of `deck`; throws ListIndexError when that card is too short to have a
+// cost.
 MulticolourPick pickMulticolour(std::string_view name, const AnalysisPass& colours,
                                 const CardList& deck);
 

@@ -39,7 +39,7 @@ long long slotPercent(std::size_t count, std::size_t total) {
 AnalysisPass layOutMana(const CardList& deck) {
     AnalysisPass pass = emptyPass({"1 mana:", "2 mana:", "3 mana:", "4 mana:", "5 mana:", "6 mana:",
                                    "7 mana:", "> 7 mana:", "X mana:", "Lands:"});
-    const bool whole = visitCards(deck, pass, [&pass](const Card& card) {
+    const bool whole = visitCards(deck, pass, [&pass](std::size_t position, const Card& card) {
         const int slot = ManaSlotOf(card.field(fieldIndex(CardField::ManaCost)));
         std::size_t list = kOverSevenList;
         if (slot == kSlotX) {
@@ -50,14 +50,14 @@ AnalysisPass layOutMana(const CardList& deck) {
         } else if (slot <= 7) {
             list = static_cast<std::size_t>(slot - 1);
         }
-        pass.lists[list].names.push_back(card.name());
+        pass.lists[list].cards.push_back(position);
     });
 
     std::size_t total = 0;
-    for (const AnalysisList& l : pass.lists) total += l.names.size();
+    for (const AnalysisList& l : pass.lists) total += l.cards.size();
     if (whole && total != 0)
         for (AnalysisList& l : pass.lists)
-            l.label = std::to_string(slotPercent(l.names.size(), total)) + "%";
+            l.label = std::to_string(slotPercent(l.cards.size(), total)) + "%";
     return pass;
 }
 

@@ -30,17 +30,17 @@ AnalysisPass countStatistics(const CardList& list) {
     AnalysisPass pass =
         emptyPass({"Creatures:", "Instants:", "Sorceries:", "Enchantments:", "Artifacts:", "Lands:",
                    "Else:", "Rares:", "Uncommons:", "Commons:"});
-    const bool whole = visitCards(list, pass, [&pass](const Card& card) {
+    const bool whole = visitCards(list, pass, [&pass](std::size_t position, const Card& card) {
         const std::string_view type = card.field(fieldIndex(CardField::TypeClass));
-        pass.lists[typeList(type)].names.push_back(card.name());
+        pass.lists[typeList(type)].cards.push_back(position);
 
         const std::string_view rarity = trimControls(card.field(fieldIndex(CardField::Rarity)));
         if (rarity.size() != 1) return;
         for (std::size_t i = 0; i < kRarities.size(); ++i)
-            if (rarity[0] == kRarities[i]) pass.lists[kElse + 1 + i].names.push_back(card.name());
+            if (rarity[0] == kRarities[i]) pass.lists[kElse + 1 + i].cards.push_back(position);
     });
     if (whole)
-        for (AnalysisList& l : pass.lists) l.label = std::to_string(l.names.size());
+        for (AnalysisList& l : pass.lists) l.label = std::to_string(l.cards.size());
     return pass;
 }
 

@@ -60,17 +60,23 @@ TFlatButton* AnalysisWindow::makeOkPanel(const QPoint& place) {
     return ok;
 }
 
-void AnalysisWindow::showPass(AnalysisPass pass, const std::vector<ListBox*>& lists,
-                              const std::vector<QLabel*>& labels) {
+AnalysisWindow::ShownPass AnalysisWindow::countAndShow(const CardList& counted,
+                                                       AnalysisPass (*count)(const CardList&),
+                                                       const std::vector<ListBox*>& lists,
+                                                       const std::vector<QLabel*>& labels) {
+    ShownPass shown{std::make_shared<const CardList>(counted), {}};
+    shown.pass = count(*shown.cards);
+    const AnalysisPass& pass = shown.pass;
     for (std::size_t i = 0; i < lists.size() && i < pass.lists.size(); ++i) {
-        AnalysisList& list = pass.lists[i];
-        lists[i]->setNames(std::move(list.names));
+        const AnalysisList& list = pass.lists[i];
+        lists[i]->setRows(shown.cards, list.cards);
         if (i < labels.size() && list.label) {
             labels[i]->setText(QString::fromStdString(*list.label));
             fitLabelToText(labels[i]);
         }
     }
     if (pass.stop) reportError(toDisplayLine(pass.stop->text));
+    return shown;
 }
 
 void AnalysisWindow::reportError(const QString& text) {

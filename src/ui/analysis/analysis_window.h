@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "core/analysis/analysis_pass.h"
@@ -36,10 +37,16 @@ protected:
     // The blue panel at `place` with the OK button inside; the button closes the window.
     TFlatButton* makeOkPanel(const QPoint& place);
 
-    // Empties the list boxes, then fills them from the pass in order; the labels take the
-    // pass's label texts where it has them. A stop is reported in the error box.
-    void showPass(AnalysisPass pass, const std::vector<ListBox*>& lists,
-                  const std::vector<QLabel*>& labels);
+    // A pass and the copy of the list it counted, whose cards the list boxes show.
+    struct ShownPass {
+        std::shared_ptr<const CardList> cards;
+        AnalysisPass pass;
+    };
+    // Counts a copy of the list (it stays readable whatever happens to the list later), fills
+    // the list boxes from the pass in order, and gives the labels the pass's label texts where
+    // it has them. A stop is reported in the error box.
+    ShownPass countAndShow(const CardList& counted, AnalysisPass (*count)(const CardList&),
+                           const std::vector<ListBox*>& lists, const std::vector<QLabel*>& labels);
     // The standard error box with the text.
     void reportError(const QString& text);
 

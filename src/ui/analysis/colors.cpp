@@ -61,19 +61,19 @@ void Tcolorform::showModal() {
 
 void Tcolorform::FormActivate() {
     for (QLabel* count : m_counts) count->clear();
-    m_sorted = sortByColour(m_forms.userf->deck());
-    showPass(m_sorted, {m_lists.begin(), m_lists.end()}, {m_counts.begin(), m_counts.end()});
+    m_sorted = countAndShow(m_forms.userf->deck(), sortByColour, {m_lists.begin(), m_lists.end()},
+                            {m_counts.begin(), m_counts.end()});
 }
 
 void Tcolorform::lmultiClick() {
     const int row = lmulti()->currentIndex().row();
     if (row < 0) return;
-    const std::string name(lmulti()->names()[static_cast<std::size_t>(row)]);
+    const std::string name(lmulti()->nameAt(row));
     for (std::size_t i = 0; i < kColourCount; ++i) m_lists[i]->selectRow(-1);
     m_pickLines.clear();
     update();
     try {
-        const MulticolourPick pick = pickMulticolour(name, m_sorted, m_forms.userf->deck());
+        const MulticolourPick pick = pickMulticolour(name, m_sorted.pass, *m_sorted.cards);
         for (std::size_t i = 0; i < kColourCount; ++i)
             if (pick.rows[i]) m_lists[i]->selectRow(static_cast<int>(*pick.rows[i]));
         m_pickLines = pick.lines;

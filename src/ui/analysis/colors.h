@@ -39,7 +39,8 @@ private:
     std::array<ListBox*, kColourCount + 1> m_lists{};
     std::array<QLabel*, kColourCount + 1> m_counts{};
     TFlatButton* m_flatButton1 = nullptr;
-    AnalysisPass m_sorted;
+    // The last sort and the deck it sorted, which the picks read.
+    ShownPass m_sorted;
     std::vector<PickLine> m_pickLines;
 };
 

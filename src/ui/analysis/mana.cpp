@@ -51,8 +51,8 @@ Tmanaf::Tmanaf(const Forms& forms, Dialogs& dialogs)
 }
 
 void Tmanaf::FormActivate() {
-    showPass(layOutMana(m_forms.userf->deck()), {m_lists.begin(), m_lists.end()},
-             {m_percentages.begin(), m_percentages.end()});
+    countAndShow(m_forms.userf->deck(), layOutMana, {m_lists.begin(), m_lists.end()},
+                 {m_percentages.begin(), m_percentages.end()});
 }
 
 void Tmanaf::closeEvent(QCloseEvent* event) {

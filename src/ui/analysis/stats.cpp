@@ -77,8 +77,8 @@ void Tstatsf::showCounting(int statsOfDeck) {
 void Tstatsf::FormActivate() {
     const CardList& counted =
         shared().StatsOfDeck == 0 ? m_forms.tessarf->lv1() : m_forms.userf->deck();
-    showPass(countStatistics(counted), {m_lists.begin(), m_lists.end()},
-             {m_counts.begin(), m_counts.end()});
+    countAndShow(counted, countStatistics, {m_lists.begin(), m_lists.end()},
+                 {m_counts.begin(), m_counts.end()});
 }
 
 void Tstatsf::closeEvent(QCloseEvent* event) {
