@@ -61,6 +61,13 @@ void CardTable::focusRow(int row) {
     scrollTo(index, EnsureVisible);
 }
 
+void CardTable::focusInEvent(QFocusEvent* event) {
+    const bool hadCurrent = currentIndex().isValid();
+    // The view gives the first row the focus mark when it takes the focus without one.
+    QTableView::focusInEvent(event);
+    if (!hadCurrent) selectionModel()->clearCurrentIndex();
+}
+
 void CardTable::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) emit clickedRow();

@@ -33,6 +33,8 @@ signals:
     void contextMenuRequested(const QPoint& globalPos);
 
 protected:
+    // Taking the focus picks no row: until the user does, the table has no current row.
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

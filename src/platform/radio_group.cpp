@@ -17,7 +17,11 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
         m_buttons->addButton(button, i);
         column->addWidget(button, 1);
     }
-    connect(m_buttons, &QButtonGroup::idClicked, this, &RadioGroup::itemClicked);
+    connect(m_buttons, &QButtonGroup::idClicked, this, [this](int index) {
+        if (index == m_chosen) return;
+        m_chosen = index;
+        emit itemClicked(index);
+    });
 }
 
 int RadioGroup::itemIndex() const {
@@ -25,7 +29,10 @@ int RadioGroup::itemIndex() const {
 }
 
 void RadioGroup::setItemIndex(int index) {
-    if (QAbstractButton* button = m_buttons->button(index)) button->setChecked(true);
+    QAbstractButton* button = m_buttons->button(index);
+    if (button == nullptr) return;
+    button->setChecked(true);
+    m_chosen = index;
 }
 
 }  // namespace tessar

@@ -20,11 +20,12 @@ public:
     void setItemIndex(int index);
 
 signals:
-    // The user clicked the item.
+    // The user chose another item; clicking the chosen one again reports nothing.
     void itemClicked(int index);
 
 private:
     QButtonGroup* m_buttons;
+    int m_chosen = -1;
 };
 
 }  // namespace tessar

@@ -163,6 +163,30 @@ TEST_F(DeckTest, AddingWithoutACurrentCardAddsNothing) {
     EXPECT_TRUE(m_dialogs.shown().empty());
 }
 
+TEST_F(DeckTest, TakingTheFocusPicksNoCardInEitherList) {
+    makeWindows();
+    addFromCatalogue({kZombie, kAngel});
+    m_main->cardTable()->selectionModel()->clearCurrentIndex();
+    m_userf->uslist()->selectionModel()->clearCurrentIndex();
+    m_main->show();
+    m_main->bshowClick();
+    ASSERT_TRUE(becomesActive(m_userf));
+    m_userf->uslist()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_userf->uslist(), Qt::Key_Delete);
+    EXPECT_EQ(deckNames(), (std::vector<std::string>{"Angel", "Zombie"}));
+
+    m_main->activateWindow();
+    ASSERT_TRUE(becomesActive(m_main));
+    m_main->cardTable()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(m_main->currentCard(), nullptr);
+    m_main->baddClick();
+    EXPECT_EQ(m_userf->deck().count(), 2u);
+
+    // A key the user presses picks a row.
+    QTest::keyClick(m_main->cardTable(), Qt::Key_Down);
+    EXPECT_EQ(mainCurrentName(), "Zombie");
+}
+
 TEST_F(DeckTest, RightClickedCardGoesInThroughTheMenu) {
     makeWindows();
     m_main->show();

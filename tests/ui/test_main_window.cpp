@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -255,6 +256,25 @@ TEST_F(MainWindowTest, SearchFollowsTheTextAndTheMode) {
     EXPECT_EQ(currentName(*window), "Marsh Shadow");
 }
 
+TEST_F(MainWindowTest, OnlyChoosingTheOtherSearchModeSearchesAgain) {
+    auto window = makeWindow();
+    window->show();
+    DetailsPanel* details = window->detailsPanel();
+    details->Edit1()->setText("sh");
+    ASSERT_EQ(currentName(*window), "Shade Hunter");
+    window->showCardAt(0);
+    const QList<QRadioButton*> modes = details->rg1()->findChildren<QRadioButton*>();
+    ASSERT_EQ(modes.size(), 2);
+    const auto click = [](QRadioButton* mode) {
+        QTest::mouseClick(mode, Qt::LeftButton, {}, QPoint(6, mode->height() / 2));
+    };
+
+    click(modes[0]);  // already chosen
+    EXPECT_EQ(currentName(*window), "Amber Knight");
+    click(modes[1]);
+    EXPECT_EQ(currentName(*window), "Marsh Shadow");
+}
+
 TEST_F(MainWindowTest, PickingARepeatedNameTakesTheCardOfItsRank) {
     auto window = makeWindow();
     window->detailsPanel()->Edit1()->setText("a");
@@ -356,6 +376,11 @@ TEST_F(MainWindowTest, FiltersStackAndDefaultBringsAllBack) {
     options->Edit2()->setText("1");
     window->bapplyClick();
     EXPECT_EQ(shownNames(*window), (std::vector<std::string>{"Marsh Shadow"}));
+    // A single card to filter: an ordinary bar, at rest at 0 after the run, not a busy one.
+    window->bapplyClick();
+    EXPECT_EQ(shownNames(*window), (std::vector<std::string>{"Marsh Shadow"}));
+    EXPECT_LT(options->pgb1()->minimum(), options->pgb1()->maximum());
+    EXPECT_EQ(options->pgb1()->value(), 0);
 
     // An empty text changes nothing, not even with the box unticked.
     options->cb1()->setChecked(false);

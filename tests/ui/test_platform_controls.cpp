@@ -128,7 +128,7 @@ TEST_F(ControlsTest, ActiveLabelReportsHoverPressesAndClicks) {
     EXPECT_EQ(entered.count(), 1);
 }
 
-TEST(RadioGroup, ChoosingFromTheProgramIsSilentAndUserClicksAreReported) {
+TEST(RadioGroup, ChoosingFromTheProgramIsSilentAndTheUsersChoicesAreReported) {
     RadioGroup group("Search", {"Begins with", "In the text"});
     group.setGeometry(0, 0, 120, 60);
     group.show();
@@ -146,6 +146,9 @@ TEST(RadioGroup, ChoosingFromTheProgramIsSilentAndUserClicksAreReported) {
     EXPECT_EQ(group.itemIndex(), 1);
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.at(0).at(0).toInt(), 1);
+    // Clicking the chosen item again chooses nothing new.
+    QTest::mouseClick(items[1], Qt::LeftButton, {}, QPoint(8, items[1]->height() / 2));
+    EXPECT_EQ(clicks.count(), 1);
 }
 
 }  // namespace

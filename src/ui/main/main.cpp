@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMenu>
+#include <algorithm>
 
 #include "core/catalogue/catalogue_loader.h"
 #include "core/catalogue/shared_state.h"
@@ -305,7 +306,8 @@ void Ttessarf::bapplyClick() {
     const bool wholeCatalogue = !m_options->cb1()->isChecked();
     const CardList& source = wholeCatalogue ? m_lidef : m_lv1;
     progress->setValue(0);
-    if (!source.empty()) progress->setMaximum(static_cast<int>(source.count() - 1));
+    // At least one step: a range of 0..0, from a single card, is drawn as a busy bar.
+    if (!source.empty()) progress->setMaximum(std::max(1, static_cast<int>(source.count()) - 1));
     // One step per card, but the bar is only told when it could show the difference: each
     // update formats its text, which would cost more than the filter itself.
     int done = 0;
