@@ -4,6 +4,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# How long `make fuzz` runs each fuzz target.
+FUZZ_SECONDS ?= 600
 # Warnings stop the test build; a plain cmake build (a release) only shows them.
 WERROR ?= ON
 
@@ -35,9 +37,12 @@ bench: build
 fuzz:
 	bash scripts/install-deps.sh fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DTESSAR_TESTS=OFF -DTESSAR_BENCH=OFF
-	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_spoiler_reader
-	mkdir -p $(BUILD)-fuzz/corpus
-	$(BUILD)-fuzz/bin/fuzz_spoiler_reader $(BUILD)-fuzz/corpus data/samples -max_total_time=600
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_spoiler_reader fuzz_deck_file
+	mkdir -p $(BUILD)-fuzz/corpus-spoiler $(BUILD)-fuzz/corpus-deck
+	$(BUILD)-fuzz/bin/fuzz_spoiler_reader $(BUILD)-fuzz/corpus-spoiler data/samples \
+		-dict=fuzz/fuzz_spoiler_reader.dict -max_total_time=$(FUZZ_SECONDS)
+	$(BUILD)-fuzz/bin/fuzz_deck_file $(BUILD)-fuzz/corpus-deck tests/data \
+		-dict=fuzz/fuzz_deck_file.dict -max_total_time=$(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-fuzz

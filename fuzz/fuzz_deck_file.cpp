@@ -1,0 +1,108 @@
+// Feeds one deck file's bytes to the deck reader and checks what it promises: the lines are the
+// same wherever the reads split the file, the catalogue index finds what the plain search
+// finds, a deck written and read back keeps its names and order, loading all at once orders
+// as adding one by one does, and the deck name is the file name less four characters.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/catalogue/card.h"
+#include "core/deck/deck_file.h"
+#include "core/deck/deck_list.h"
+
+namespace {
+
+void check(bool ok) {
+    if (!ok) __builtin_trap();
+}
+
+std::vector<std::string> linesOf(std::string_view bytes, std::size_t chunk) {
+    std::vector<std::string> lines;
+    tessar::DeckLineReader reader([&](std::string_view line) { lines.emplace_back(line); });
+    for (std::size_t at = 0; at < bytes.size(); at += chunk) reader.feed(bytes.substr(at, chunk));
+    reader.finish();
+    return lines;
+}
+
+// Names that differ only in case, in blanks at the ends, in control characters or in bytes
+// above 127, as catalogues have them.
+const tessar::CardList& catalogue() {
+    static const tessar::CardList list = [] {
+        tessar::CardList cards;
+        for (const char* name : {"River Toad", "river toad", " Ember Fox\t", "", "  ", "\xC6ther",
+                                 "\xE6THER", "a", "A\r", "Card Name:"})
+            cards.append(tessar::makeCard(name, {"Green"}, -1));
+        return cards;
+    }();
+    return list;
+}
+
+bool byteLess(std::string_view a, std::string_view b) {
+    return a < b;
+}
+
+// The file's own reading, through a file in memory.
+std::vector<tessar::CardPtr> readAsFile(std::string_view bytes) {
+    const int fd = ::memfd_create("deck", MFD_CLOEXEC);
+    if (fd < 0) return {};
+    for (std::size_t at = 0; at < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+        if (n <= 0) break;
+        at += static_cast<std::size_t>(n);
+    }
+    std::vector<tessar::CardPtr> cards =
+        tessar::readDeckFile("/proc/self/fd/" + std::to_string(fd), catalogue());
+    ::close(fd);
+    return cards;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes =
+        size == 0 ? std::string_view()
+                  : std::string_view(reinterpret_cast<const char*>(data), size);
+
+    const std::vector<std::string> lines = linesOf(bytes, bytes.size() + 1);
+    const std::size_t chunk = size == 0 ? 1 : data[0] % 7 + 1;
+    check(linesOf(bytes, chunk) == lines);
+    for (const std::string& line : lines) check(line.find('\n') == std::string::npos);
+
+    const tessar::CardList& lidef = catalogue();
+    const tessar::CatalogueIndex index(lidef);
+    std::vector<tessar::CardPtr> found;
+    for (const std::string& line : lines) {
+        const tessar::CardPtr card = tessar::FindCatalogueCard(line, lidef);
+        check(index.find(line) == card);
+        if (card) found.push_back(card);
+    }
+    check(readAsFile(bytes) == found);
+
+    // Every line as a card name: written and read back, the names come back in order.
+    tessar::CardList deck;
+    for (const std::string& line : lines) deck.append(tessar::makeCard(line, {}, -1));
+    check(linesOf(tessar::deckFileText(deck), 4096) == lines);
+
+    // Loading all at once orders as adding one by one does (few enough to add one by one).
+    std::vector<tessar::CardPtr> cards(deck.begin(), deck.end());
+    if (cards.size() > 300) cards.resize(300);
+    tessar::DeckList added(byteLess);
+    for (const tessar::CardPtr& card : cards) added.add(card);
+    tessar::DeckList loaded(byteLess);
+    loaded.assign(cards);
+    check(std::vector<tessar::CardPtr>(added.cards().begin(), added.cards().end()) ==
+          std::vector<tessar::CardPtr>(loaded.cards().begin(), loaded.cards().end()));
+
+    const std::string name = tessar::DeckNameFromFile(bytes);
+    const std::size_t slash = bytes.rfind('/');
+    const std::string_view fileName =
+        slash == std::string_view::npos ? bytes : bytes.substr(slash + 1);
+    check(fileName.starts_with(name));
+    check(name.size() == (fileName.size() >= 4 ? fileName.size() - 4 : fileName.size()));
+    return 0;
+}
