@@ -1,23 +1,30 @@
 #include "platform/edition_icon_list.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QImage>
-#include <QImageReader>
 #include <stdexcept>
+
+#include "platform/bitmap_icon.h"
 
 namespace tessar {
 
 int EditionIconList::addEditionBitmap(const std::filesystem::path& file) {
-    QFile device(file);
-    QImageReader reader(&device, "bmp");
-    // Only Windows bitmaps count, whatever else the file might decode as.
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (image.isNull()) throw std::runtime_error("the file is damaged or is not a bitmap");
-    if (image.width() < kIconSize || image.height() < kIconSize)
-        throw std::runtime_error("the bitmap is smaller than 16 x 16 pixels");
-    if (image.size() != QSize(kIconSize, kIconSize))
-        image = image.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Opened by the file system's own name (bytes, whatever their encoding), then checked as
+    // opened, so that a FIFO cannot block.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) throw std::runtime_error("the file is damaged or is not a bitmap");
+    QFile device;
+    if (!device.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw std::runtime_error("the file is damaged or is not a bitmap");
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        throw std::runtime_error("the file is not a regular file");
+    const QImage image = readBitmapIcon(device, status.st_size, kIconSize);
     m_icons.push_back(QPixmap::fromImage(image));
     return count() - 1;
 }

@@ -130,6 +130,25 @@ TEST(LoadCatalogue, ReadsRegularTspFilesInAnyCaseInSortedOrder) {
     EXPECT_EQ(summary(result.lidef), summary(result.lv1));
 }
 
+// The edition comes from the file name, decoded as the file system has it, into card text.
+TEST(LoadCatalogue, EditionOfAFileNameIsItsCardText) {
+    TempFolder folder;
+    folder.copyFixture("two_cards.tsp", "\xC3\x8Ele Noire.tsp");  // UTF-8
+    folder.copyFixture("two_cards.tsp",
+                       "\xC9"
+                       "dition.tsp");                             // not UTF-8: kept
+    folder.copyFixture("two_cards.tsp", "\xD0\xBA\xD0\xBE.tsp");  // beyond Windows-1252
+    Loaded result;
+    load(folder.path(), result);
+    EXPECT_EQ(result.error, "");
+    ASSERT_EQ(result.lv1.count(), 6u);
+    EXPECT_EQ(result.lv1.at(0).field(9), "\xCEle Noire");
+    EXPECT_EQ(result.lv1.at(2).field(9),
+              "\xC9"
+              "dition");
+    EXPECT_EQ(result.lv1.at(4).field(9), "??");
+}
+
 TEST(LoadCatalogue, IconIndicesCountOnlyEditionsWithBitmaps) {
     TempFolder folder;
     folder.copyFixture("two_cards.tsp", "A.tsp");   // no bitmap

@@ -110,6 +110,16 @@ TEST_F(MainWindowTest, LoadsInFileOrderAndCaptionCountsShownCards) {
     EXPECT_TRUE(m_dialogs.shown().empty());
 }
 
+// The edition is the file name as the file manager shows it; card texts stay Windows-1252.
+TEST_F(MainWindowTest, EditionShowsTheFileNameAndCardTextsTheirOwnCodePage) {
+    m_folder.writeSpoiler("\xC3\x8Ele Noire.tsp", {{"\xC6ther Sprite", "Blue", "U", "Summon"}});
+    auto window = makeWindow();
+    const QAbstractItemModel* model = window->cardTable()->model();
+    ASSERT_EQ(model->rowCount(), 9);
+    EXPECT_EQ(model->index(8, 0).data().toString(), QStringLiteral("Æther Sprite"));
+    EXPECT_EQ(model->index(8, 10).data().toString(), QStringLiteral("Île Noire"));
+}
+
 TEST_F(MainWindowTest, BrokenBitmapIsReportedAndEarlierCardsStay) {
     m_folder.writeFile("Beta.bmp", "this is not a bitmap");
     auto window = makeWindow();

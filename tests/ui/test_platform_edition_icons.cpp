@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <fstream>
 #include <stdexcept>
@@ -66,6 +68,97 @@ TEST_F(EditionIconListTest, FilesThatAreNoUsableBitmapAreRefusedWithTheReason) {
         }
     }
     EXPECT_EQ(m_icons.count(), 0);
+}
+
+// A 24-bit bitmap header for `width` x `height` pixels, bottom-up.
+std::string bitmapHeader(std::int32_t width, std::int32_t height) {
+    std::string header;
+    const auto put = [&header](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) header += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    const std::uint32_t stride = (static_cast<std::uint32_t>(width) * 24 + 31) / 32 * 4;
+    header += "BM";
+    put(54 + stride * static_cast<std::uint32_t>(height), 4);
+    put(0, 4);
+    put(54, 4);
+    put(40, 4);
+    put(static_cast<std::uint32_t>(width), 4);
+    put(static_cast<std::uint32_t>(height), 4);
+    put(1, 2);
+    put(24, 2);
+    put(0, 4);
+    put(stride * static_cast<std::uint32_t>(height), 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(0, 4);
+    put(0, 4);
+    return header;
+}
+
+TEST_F(EditionIconListTest, FileNameThatIsNotUtf8IsOpenedByItsBytes) {
+    const std::filesystem::path written = writeImage("plain.bmp", {16, 16}, "BMP", Qt::green);
+    const std::filesystem::path latin1 = written.parent_path() / "\xC9" "dition.bmp";
+    std::filesystem::rename(written, latin1);
+    EXPECT_EQ(m_icons.addEditionBitmap(latin1), 0);
+    EXPECT_EQ(m_icons.icon(0).toImage().pixelColor(3, 3), QColor(Qt::green));
+    // QTemporaryDir cannot name it to remove it.
+    std::filesystem::remove(latin1);
+}
+
+TEST_F(EditionIconListTest, BitmapShorterThanItsHeaderPromisesIsDamaged) {
+    const std::filesystem::path file = writeImage("short.bmp", {16, 16}, "BMP");
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 100);
+    std::ofstream(m_dir.filePath("header.bmp").toStdString(), std::ios::binary)
+        << bitmapHeader(16, 16);
+    for (const std::filesystem::path& path :
+         {file, std::filesystem::path(m_dir.filePath("header.bmp").toStdString())}) {
+        SCOPED_TRACE(path.filename().string());
+        try {
+            m_icons.addEditionBitmap(path);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "the file is damaged or is not a bitmap");
+        }
+    }
+    EXPECT_EQ(m_icons.count(), 0);
+}
+
+// Far beyond what Qt's reader allocates, decoded a row at a time.
+TEST_F(EditionIconListTest, BitmapOf8000By8000PixelsBecomesAnIcon) {
+    const std::filesystem::path file = m_dir.filePath("huge.bmp").toStdString();
+    const std::string header = bitmapHeader(8000, 8000);
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << header;
+        // The bottom half white, the top half left black (a sparse hole).
+        const std::string row(24000, '\xFF');
+        for (int y = 0; y < 4000; ++y) out << row;
+    }
+    std::filesystem::resize_file(file, 54 + std::uintmax_t{24000} * 8000);
+    ASSERT_EQ(m_icons.addEditionBitmap(file), 0);
+    const QImage icon = m_icons.icon(0).toImage();
+    EXPECT_EQ(icon.size(), QSize(16, 16));
+    EXPECT_EQ(icon.pixelColor(8, 2), QColor(Qt::black));
+    EXPECT_EQ(icon.pixelColor(8, 13), QColor(Qt::white));
+}
+
+// Every depth Qt writes decodes to the very pixels Qt's own reader gives.
+TEST_F(EditionIconListTest, EachPixelFormatDecodesAsQtDecodesIt) {
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture.setPixel(x, y, qRgba(x * 16, y * 16, (x ^ y) * 16, 255));
+    const QImage::Format formats[] = {QImage::Format_Mono, QImage::Format_Indexed8,
+                                      QImage::Format_RGB32, QImage::Format_ARGB32};
+    for (const QImage::Format format : formats) {
+        SCOPED_TRACE(format);
+        const QString path = m_dir.filePath(QStringLiteral("f%1.bmp").arg(format));
+        ASSERT_TRUE(picture.convertToFormat(format).save(path, "BMP"));
+        const QImage expected = QImage(path).convertToFormat(QImage::Format_RGB32);
+        EditionIconList icons;
+        icons.addEditionBitmap(path.toStdString());
+        EXPECT_EQ(icons.icon(0).toImage().convertToFormat(QImage::Format_RGB32), expected);
+    }
 }
 
 }  // namespace

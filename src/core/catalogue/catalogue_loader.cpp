@@ -182,7 +182,7 @@ ParsedFile parse(const OpenFile& file, ReadBuffer& buffer, bool withRecords) {
     parsed.status = file.status();
     const std::string_view text = file.readInto(buffer.data, buffer.capacity);
     try {
-        parsed.store = readSpoilerCards(text, editionOf(file.path()), -1,
+        parsed.store = readSpoilerCards(text, fileNameToCardText(editionOf(file.path())), -1,
                                         withRecords ? &parsed.records : nullptr);
     } catch (const std::bad_alloc&) {
         fail("Cannot read", file.path(), std::strerror(ENOMEM));

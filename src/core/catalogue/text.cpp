@@ -28,6 +28,24 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
     }
 }
 
+// Strict UTF-8: lead and continuation bytes, no overlong two-byte forms, nothing past U+10FFFF.
+bool isUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const std::size_t len = b < 0x80   ? 1
+                                : b < 0xC2 ? 0
+                                : b < 0xE0 ? 2
+                                : b < 0xF0 ? 3
+                                : b < 0xF5 ? 4
+                                           : 0;
+        if (len == 0 || i + len > text.size()) return false;
+        for (std::size_t k = 1; k < len; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += len;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string_view trimControls(std::string_view text) {
@@ -140,6 +158,10 @@ std::string utf8ToCp1252(std::string_view utf8) {
                    : '?';
     }
     return out;
+}
+
+std::string fileNameToCardText(std::string_view name) {
+    return isUtf8(name) ? utf8ToCp1252(name) : std::string(name);
 }
 
 }  // namespace tessar

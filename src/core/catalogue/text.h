@@ -25,4 +25,9 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // UTF-8 to Windows-1252; characters it cannot hold become '?'.
 std::string utf8ToCp1252(std::string_view utf8);
 
+// A file name as card text: the bytes as the file system has them are UTF-8 in practice and
+// become Windows-1252 ('?' for a character it cannot hold); a name that is not UTF-8 keeps its
+// bytes, which are then in an 8-bit code page already.
+std::string fileNameToCardText(std::string_view name);
+
 }  // namespace tessar

@@ -1,0 +1,15 @@
+#pragma once
+// Reads a Windows bitmap straight into a small square icon, one row at a time, so that a bitmap
+// of any size costs no more memory than one of its rows. Uncompressed bitmaps are decoded here,
+// each icon pixel the average of the bitmap pixels it covers; compressed ones go to Qt's reader.
+
+#include <QIODevice>
+#include <QImage>
+
+namespace tessar {
+
+// Throws std::runtime_error when the file is no bitmap, holds less pixel data than its header
+// promises ("damaged"), or is smaller than the icon.
+QImage readBitmapIcon(QIODevice& device, qint64 fileSize, int iconSize);
+
+}  // namespace tessar
