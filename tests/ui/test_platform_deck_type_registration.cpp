@@ -240,7 +240,7 @@ TEST_F(DeckTypeRegistrationTest, GioOpenStartsTheProgramWithTheDeck) {
         ASSERT_TRUE(gio.waitForFinished());
         EXPECT_EQ(gio.exitCode(), 0) << gio.readAllStandardError().toStdString();
         // The launcher does not wait for the program it starts.
-        for (int i = 0; i < 100 && !QFile::exists(ran); ++i) usleep(20'000);
+        for (int i = 0; i < 500 && readAll(ran).isEmpty(); ++i) usleep(20'000);
         EXPECT_EQ(readAll(ran), deck.toUtf8() + "\n");
     }
 }
