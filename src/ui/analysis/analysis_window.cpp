@@ -81,7 +81,7 @@ AnalysisWindow::ShownPass AnalysisWindow::countAndShow(const CardList& counted,
 
 void AnalysisWindow::reportError(const QString& text) {
     m_reporting = true;
-    m_dialogs.showError(text);
+    m_dialogs.showError(text, this);
     m_reporting = false;
     // A box that took the activation gives it back once it is gone.
     m_returnFromReport = isVisible() && !isActiveWindow();
