@@ -285,6 +285,18 @@ TEST_F(DeckFileTest, CommandLineDeckLoadsWithoutQuestionOrDialogAndStaysOnTop) {
     EXPECT_EQ(m_dialogs.shown().back().spec.fileName, filePath("burn.tsd"));
 }
 
+// A FIFO named on the command line would block the start until something wrote to it.
+TEST_F(DeckFileTest, FifoOnTheCommandLineIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(filePath("fifo.tsd")).constData(), 0600), 0);
+    makeWindows(filePath("fifo.tsd"));
+    m_main->show();
+    EXPECT_EQ(shownKinds(), QStringList{"Error"});
+    EXPECT_EQ(m_dialogs.shown()[0].text,
+              "Cannot open the deck \"" + filePath("fifo.tsd") + "\": it is not a regular file");
+    EXPECT_TRUE(m_main->isVisible());
+    EXPECT_FALSE(m_userf->isVisible());
+}
+
 TEST_F(DeckFileTest, MissingCommandLineDeckIsReportedAndTheProgramRunsOn) {
     makeWindows(filePath("moved.tsd"));
     m_main->show();

@@ -339,15 +339,16 @@ bool Tuserf::loadDeck() {
         m_od1FileName = *chosen;
     }
 
-    // Read first: a file that cannot be read leaves the deck as it was.
-    std::vector<CardPtr> cards;
+    // Read first: a file that cannot be read leaves the deck as it was. Whatever fails (memory
+    // too), the handler reports it and the program goes on.
     try {
-        cards = readDeckFile(fileNameBytes(m_od1FileName), m_forms.tessarf->lidef());
+        const std::vector<CardPtr> cards =
+            readDeckFile(fileNameBytes(m_od1FileName), m_forms.tessarf->lidef());
+        m_model->changeCards([&] { m_deck.assign(cards); });
     } catch (const std::exception& e) {
         m_dialogs.showError(QString::fromUtf8(e.what()), this);
         return false;
     }
-    m_model->changeCards([&] { m_deck.assign(cards); });
     shared().DeckModified = false;
     shared().DeckName = DeckNameFromFile(fileNameBytes(m_od1FileName));
     return true;
