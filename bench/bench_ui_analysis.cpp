@@ -2,46 +2,20 @@
 // included), the Mana slots and Deck colors passes over the same cards, and a plain scan that
 // only reads the texts they read.
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include <memory>
-
 #include "core/analysis/colour_slots.h"
 #include "core/analysis/mana_slots.h"
-#include "core/catalogue/corpus_generator.h"
 #include "core/catalogue/text.h"
-#include "platform/scripted_dialogs.h"
+#include "large_catalogue_windows.h"
 #include "ui/analysis/stats.h"
-#include "ui/forms.h"
 #include "ui/main/main.h"
 
 namespace tessar {
 namespace {
 
-constexpr std::size_t kCards = 100000;
-
-struct Fixture {
-    Fixture() {
-        writeCorpus(folder.path().toStdString(), kCards, 100, 1);
-        forms = std::make_unique<ProgramForms>(
-            FormsSetup{dialogs, folder.path().toStdString(), {}, QString()});
-    }
-    QTemporaryDir folder;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<ProgramForms> forms;
-};
-
-Fixture& fixture() {
-    static Fixture instance;
-    return instance;
-}
-
 // Reads what the Statistics count reads of every card: its name, the first letter of its type
 // and its trimmed rarity.
 void scanCards(benchmark::State& state) {
-    const CardList& list = fixture().forms->tessarf().lv1();
+    const CardList& list = bench::largeCatalogueForms().tessarf().lv1();
     for (auto _ : state) {
         std::size_t sum = 0;
         for (std::size_t i = 0; i < list.count(); ++i) {
@@ -57,7 +31,7 @@ void scanCards(benchmark::State& state) {
 BENCHMARK(scanCards)->Unit(benchmark::kMillisecond);
 
 void statisticsRecount(benchmark::State& state) {
-    Tstatsf& statsf = fixture().forms->statsf();
+    Tstatsf& statsf = bench::largeCatalogueForms().statsf();
     statsf.showCountingShownList();
     for (auto _ : state) statsf.FormActivate();
     std::size_t listed = 0;
@@ -69,7 +43,7 @@ BENCHMARK(statisticsRecount)->Unit(benchmark::kMillisecond);
 
 template <AnalysisPass (*Pass)(const CardList&)>
 void runPass(benchmark::State& state) {
-    const CardList& list = fixture().forms->tessarf().lv1();
+    const CardList& list = bench::largeCatalogueForms().tessarf().lv1();
     for (auto _ : state) {
         AnalysisPass pass = Pass(list);
         benchmark::DoNotOptimize(pass.lists.data());
@@ -82,12 +56,5 @@ BENCHMARK(runPass<sortByColour>)->Name("sortByColour")->Unit(benchmark::kMillise
 }  // namespace tessar
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tessar::bench::runOffscreenBenchmarks(argc, argv);
 }

@@ -2,42 +2,17 @@
 // window's own handlers (drop list model and table model updates included), each beside a plain
 // scan over the same texts.
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QTemporaryDir>
 #include <cstring>
-#include <memory>
 
-#include "core/catalogue/corpus_generator.h"
+#include "large_catalogue_windows.h"
 #include "platform/name_list_model.h"
 #include "platform/radio_group.h"
-#include "platform/scripted_dialogs.h"
-#include "ui/forms.h"
 #include "ui/main/details_panel.h"
 #include "ui/main/main.h"
 #include "ui/main/options_panel.h"
 
 namespace tessar {
 namespace {
-
-constexpr std::size_t kCards = 100000;
-
-struct Fixture {
-    Fixture() {
-        writeCorpus(folder.path().toStdString(), kCards, 100, 1);
-        forms = std::make_unique<ProgramForms>(
-            FormsSetup{dialogs, folder.path().toStdString(), {}, QString()});
-    }
-    QTemporaryDir folder;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<ProgramForms> forms;
-};
-
-Fixture& fixture() {
-    static Fixture instance;
-    return instance;
-}
 
 std::size_t scanFor(const CardList& list, char letter, bool inName) {
     std::size_t hits = 0;
@@ -49,7 +24,7 @@ std::size_t scanFor(const CardList& list, char letter, bool inName) {
 }
 
 void searchOneLetter(benchmark::State& state) {
-    Ttessarf& window = fixture().forms->tessarf();
+    Ttessarf& window = bench::largeCatalogueForms().tessarf();
     DetailsPanel* details = window.detailsPanel();
     details->rg1()->setItemIndex(1);
     for (auto _ : state) {
@@ -64,13 +39,13 @@ void searchOneLetter(benchmark::State& state) {
 BENCHMARK(searchOneLetter)->Unit(benchmark::kMillisecond);
 
 void scanNames(benchmark::State& state) {
-    const CardList& list = fixture().forms->tessarf().lv1();
+    const CardList& list = bench::largeCatalogueForms().tessarf().lv1();
     for (auto _ : state) benchmark::DoNotOptimize(scanFor(list, 'a', true));
 }
 BENCHMARK(scanNames)->Unit(benchmark::kMillisecond);
 
 void filterWholeCatalogue(benchmark::State& state) {
-    Ttessarf& window = fixture().forms->tessarf();
+    Ttessarf& window = bench::largeCatalogueForms().tessarf();
     OptionsPanel* options = window.optionsPanel();
     options->RadioGroup1()->setItemIndex(0);
     options->RadioGroup2()->setItemIndex(1);
@@ -82,7 +57,7 @@ void filterWholeCatalogue(benchmark::State& state) {
 BENCHMARK(filterWholeCatalogue)->Unit(benchmark::kMillisecond);
 
 void scanColours(benchmark::State& state) {
-    const CardList& list = fixture().forms->tessarf().lidef();
+    const CardList& list = bench::largeCatalogueForms().tessarf().lidef();
     for (auto _ : state) benchmark::DoNotOptimize(scanFor(list, 'e', false));
 }
 BENCHMARK(scanColours)->Unit(benchmark::kMillisecond);
@@ -91,12 +66,5 @@ BENCHMARK(scanColours)->Unit(benchmark::kMillisecond);
 }  // namespace tessar
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tessar::bench::runOffscreenBenchmarks(argc, argv);
 }
