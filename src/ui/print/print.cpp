@@ -9,7 +9,6 @@
 #include "platform/dialogs.h"
 #include "platform/print/card_face_painter.h"
 #include "platform/qt_printer.h"
-#include "ui/forms.h"
 
 namespace tessar {
 
@@ -27,11 +26,8 @@ QString pagePrompt(std::size_t page, std::size_t pages) {
 
 }  // namespace
 
-Tprintf::Tprintf(const Forms& forms, Dialogs& dialogs)
-    : QWidget(nullptr, Qt::Window),
-      m_forms(forms),
-      m_dialogs(dialogs),
-      m_printer(std::make_unique<QtPrinter>()) {
+Tprintf::Tprintf(Dialogs& dialogs)
+    : QWidget(nullptr, Qt::Window), m_dialogs(dialogs), m_printer(std::make_unique<QtPrinter>()) {
     setWindowTitle(QStringLiteral("Print preview (printing...)"));
     resize(kDesignSize);
     setAutoFillBackground(true);

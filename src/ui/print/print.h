@@ -12,7 +12,6 @@ namespace tessar {
 
 class Dialogs;
 class Printer;
-struct Forms;
 
 struct PrintOptions {
     bool scaleCards = false;  // "Scale cards": 8 larger cards a page instead of 15
@@ -26,8 +25,9 @@ class Tprintf : public QWidget {
 public:
     static constexpr QSize kDesignSize{376, 309};
 
-    // Created hidden, fourth of the windows; prints on the system's default printer.
-    Tprintf(const Forms& forms, Dialogs& dialogs);
+    // Created hidden, fourth of the windows; prints on the system's default printer. It calls
+    // no other window, so it takes no registry.
+    explicit Tprintf(Dialogs& dialogs);
     ~Tprintf() override;
 
     // Asks, then prints the whole deck, one job and one OK box per page. Every failure ends the
@@ -48,7 +48,6 @@ private:
     // Centred on the screen, rounding towards zero; a larger window gets a negative corner.
     void centreOnScreen();
 
-    const Forms& m_forms;
     Dialogs& m_dialogs;
     std::unique_ptr<Printer> m_printer;
     QImage m_shown;
