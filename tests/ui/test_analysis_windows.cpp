@@ -283,7 +283,9 @@ TEST_F(AnalysisTest, PickDrawsTheCardsLinesAndKeepsThemUntilTheNextPick) {
     EXPECT_EQ(m_colorform->lists()[0]->selectedRow(), 0);
     EXPECT_EQ(m_colorform->lists()[4]->selectedRow(), 0);
     EXPECT_EQ(m_colorform->lists()[2]->selectedRow(), -1);
-    // Drawn again after a repaint: the lines are kept.
+    // Drawn again after a repaint and a later activation: the pick is kept.
+    m_colorform->FormActivate();
+    EXPECT_EQ(m_colorform->lists()[0]->selectedRow(), 0);
     m_colorform->repaint();
     QImage shot = m_colorform->grab().toImage();
     // Just below the colour columns' underlines, and at the common start.
@@ -300,6 +302,16 @@ TEST_F(AnalysisTest, PickDrawsTheCardsLinesAndKeepsThemUntilTheNextPick) {
     shot = m_colorform->grab().toImage();
     EXPECT_FALSE(colourNear(shot, 67, 147, QColor(255, 0, 0)));
     EXPECT_FALSE(colourNear(shot, 545, 147, QColor(0, 128, 0)));
+
+    // Closing forgets the pick; the next opening sorts the deck as it is then.
+    QTest::mouseClick(multi->viewport(), Qt::LeftButton, {},
+                      multi->visualRect(multi->model()->index(0, 0)).center());
+    click(m_colorform->FlatButton1());
+    EXPECT_TRUE(m_colorform->pickLines().empty());
+    m_userf->AddCardToDeck(makeCard("Ant", {"Gold", "BG"}, -1));
+    m_colorform->showModal();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_colorform));
+    EXPECT_EQ(rowsOf(m_colorform->lmulti()), QStringList({"Ant", "Dryad", "Owl"}));
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ void Tcolorform::showModal() {
 }
 
 void Tcolorform::FormActivate() {
+    // The deck cannot change while this modal window is open: one sort per opening, so that
+    // coming back from another program keeps the picked card.
+    if (m_sortedSinceShown) return;
+    m_sortedSinceShown = true;
     for (QLabel* count : m_counts) count->clear();
     m_sorted = countAndShow(m_forms.userf->deck(), sortByColour, {m_lists.begin(), m_lists.end()},
                             {m_counts.begin(), m_counts.end()});
@@ -96,6 +100,7 @@ void Tcolorform::paintEvent(QPaintEvent* event) {
 
 void Tcolorform::hideEvent(QHideEvent* event) {
     m_pickLines.clear();
+    m_sortedSinceShown = false;
     AnalysisWindow::hideEvent(event);
 }
 

@@ -41,6 +41,7 @@ private:
     TFlatButton* m_flatButton1 = nullptr;
     // The last sort and the deck it sorted, which the picks read.
     ShownPass m_sorted;
+    bool m_sortedSinceShown = false;
     std::vector<PickLine> m_pickLines;
 };
 
