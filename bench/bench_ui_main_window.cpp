@@ -1,9 +1,12 @@
-// The main window's search and filter over a catalogue of 100,000 cards, measured through the
-// window's own handlers (drop list model and table model updates included), each beside a plain
-// scan over the same texts.
+// What the user waits for in the shown main window at 100,000 and 1,000,000 cards: one letter
+// typed in each search mode, Backspace to an empty box, a filter over the whole catalogue and
+// "Default", each through the window's own handler and followed by painting the window (table
+// and drop list) at once. Beside them, the floor: a plain scan over the same names.
 
+#include <QLineEdit>
 #include <cstring>
 
+#include "core/main/name_search.h"
 #include "large_catalogue_windows.h"
 #include "platform/name_list_model.h"
 #include "platform/radio_group.h"
@@ -14,53 +17,138 @@
 namespace tessar {
 namespace {
 
-std::size_t scanFor(const CardList& list, char letter, bool inName) {
-    std::size_t hits = 0;
-    for (const Card* card : list) {
-        const std::string_view text = inName ? card->name() : card->fieldOrEmpty(0);
-        hits += std::memchr(text.data(), letter, text.size()) != nullptr;
+// The main window over a generated catalogue of the benchmark's size, shown and painted.
+Ttessarf& shownWindow(const benchmark::State& state) {
+    Ttessarf& window =
+        bench::largeCatalogueForms(static_cast<std::size_t>(state.range(0))).tessarf();
+    if (!window.isVisible()) {
+        window.show();
+        QApplication::processEvents();
     }
-    return hits;
+    return window;
 }
 
-void searchOneLetter(benchmark::State& state) {
-    Ttessarf& window = bench::largeCatalogueForms().tessarf();
+// Sets the search box without running the search.
+void setSearchTextQuietly(DetailsPanel* details, const QString& text) {
+    details->Edit1()->blockSignals(true);
+    details->Edit1()->setText(text);
+    details->Edit1()->blockSignals(false);
+}
+
+// An empty box, then one letter typed: one search over the whole shown list.
+void typeOneLetter(benchmark::State& state, int mode) {
+    Ttessarf& window = shownWindow(state);
     DetailsPanel* details = window.detailsPanel();
-    details->rg1()->setItemIndex(1);
+    details->rg1()->setItemIndex(mode);
     for (auto _ : state) {
-        // Typing "a" after an empty box: one search, most names match.
-        details->Edit1()->blockSignals(true);
-        details->Edit1()->setText(QStringLiteral("a"));
-        details->Edit1()->blockSignals(false);
-        window.Edit1Change();
+        state.PauseTiming();
+        details->Edit1()->setText(QString());
+        window.repaint();
+        state.ResumeTiming();
+        details->Edit1()->setText(QStringLiteral("s"));
+        window.repaint();
     }
     state.counters["matches"] = static_cast<double>(details->lbdModel()->rowCount());
 }
-BENCHMARK(searchOneLetter)->Unit(benchmark::kMillisecond);
 
-void scanNames(benchmark::State& state) {
-    const CardList& list = bench::largeCatalogueForms().tessarf().lv1();
-    for (auto _ : state) benchmark::DoNotOptimize(scanFor(list, 'a', true));
+void searchLetterBegins(benchmark::State& state) {
+    typeOneLetter(state, kSearchBegins);
 }
-BENCHMARK(scanNames)->Unit(benchmark::kMillisecond);
 
+void searchLetterContains(benchmark::State& state) {
+    typeOneLetter(state, kSearchContains);
+}
+
+// A second letter after the first: the search narrows what the first one found.
+void searchSecondLetter(benchmark::State& state) {
+    Ttessarf& window = shownWindow(state);
+    DetailsPanel* details = window.detailsPanel();
+    details->rg1()->setItemIndex(kSearchContains);
+    for (auto _ : state) {
+        state.PauseTiming();
+        details->Edit1()->setText(QString());
+        details->Edit1()->setText(QStringLiteral("s"));
+        window.repaint();
+        state.ResumeTiming();
+        details->Edit1()->setText(QStringLiteral("st"));
+        window.repaint();
+    }
+    state.counters["matches"] = static_cast<double>(details->lbdModel()->rowCount());
+}
+
+// Backspace on a one-letter box that found most of the catalogue.
+void backspaceToEmpty(benchmark::State& state) {
+    Ttessarf& window = shownWindow(state);
+    DetailsPanel* details = window.detailsPanel();
+    details->rg1()->setItemIndex(kSearchContains);
+    for (auto _ : state) {
+        state.PauseTiming();
+        details->Edit1()->setText(QStringLiteral("s"));
+        window.repaint();
+        state.ResumeTiming();
+        details->Edit1()->setText(QString());
+        window.repaint();
+    }
+    setSearchTextQuietly(details, QString());
+}
+
+// "Color", "In the text", e: keeps most cards.
 void filterWholeCatalogue(benchmark::State& state) {
-    Ttessarf& window = bench::largeCatalogueForms().tessarf();
+    Ttessarf& window = shownWindow(state);
     OptionsPanel* options = window.optionsPanel();
     options->RadioGroup1()->setItemIndex(0);
     options->RadioGroup2()->setItemIndex(1);
     options->Edit2()->setText(QStringLiteral("e"));
-    for (auto _ : state) window.bapplyClick();
+    for (auto _ : state) {
+        window.bapplyClick();
+        window.repaint();
+    }
     state.counters["kept"] = static_cast<double>(window.lv1().count());
     window.bdefClick();
 }
-BENCHMARK(filterWholeCatalogue)->Unit(benchmark::kMillisecond);
 
-void scanColours(benchmark::State& state) {
-    const CardList& list = bench::largeCatalogueForms().tessarf().lidef();
-    for (auto _ : state) benchmark::DoNotOptimize(scanFor(list, 'e', false));
+// "Default" after a filter that kept a few cards.
+void defaultAfterFilter(benchmark::State& state) {
+    Ttessarf& window = shownWindow(state);
+    OptionsPanel* options = window.optionsPanel();
+    options->RadioGroup1()->setItemIndex(3);
+    options->RadioGroup2()->setItemIndex(0);
+    options->Edit2()->setText(QStringLiteral("r"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.bapplyClick();
+        window.repaint();
+        state.ResumeTiming();
+        window.bdefClick();
+        window.repaint();
+    }
+    state.counters["shown"] = static_cast<double>(window.lv1().count());
 }
-BENCHMARK(scanColours)->Unit(benchmark::kMillisecond);
+
+// The floor: every shown name looked at once for the letter, nothing else.
+void scanNames(benchmark::State& state) {
+    const CardList& list = shownWindow(state).lv1();
+    for (auto _ : state) {
+        std::size_t hits = 0;
+        for (std::size_t i = 0; i < list.count(); ++i) {
+            const std::string_view name = list.at(i).name();
+            hits += std::memchr(name.data(), 's', name.size()) != nullptr;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(searchLetterBegins)->Apply(sizes);
+BENCHMARK(searchLetterContains)->Apply(sizes);
+BENCHMARK(searchSecondLetter)->Apply(sizes);
+BENCHMARK(backspaceToEmpty)->Apply(sizes);
+BENCHMARK(filterWholeCatalogue)->Apply(sizes);
+BENCHMARK(defaultAfterFilter)->Apply(sizes);
+BENCHMARK(scanNames)->Apply(sizes);
 
 }  // namespace
 }  // namespace tessar

@@ -1,11 +1,12 @@
 #pragma once
-// The program's windows over a generated catalogue of 100,000 cards, made once per benchmark
-// program, and the offscreen main() those programs run under.
+// The program's windows over a generated catalogue (100,000 cards unless told), made once per
+// size and benchmark program, and the offscreen main() those programs run under.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
 
 #include "core/catalogue/corpus_generator.h"
@@ -17,8 +18,8 @@ namespace tessar::bench {
 inline constexpr std::size_t kCards = 100000;
 
 struct LargeCatalogueWindows {
-    LargeCatalogueWindows() {
-        writeCorpus(folder.path().toStdString(), kCards, 100, 1);
+    explicit LargeCatalogueWindows(std::size_t cards) {
+        writeCorpus(folder.path().toStdString(), cards, 100, 1);
         forms = std::make_unique<ProgramForms>(
             FormsSetup{dialogs, folder.path().toStdString(), {}, QString()});
     }
@@ -27,9 +28,16 @@ struct LargeCatalogueWindows {
     std::unique_ptr<ProgramForms> forms;
 };
 
-inline ProgramForms& largeCatalogueForms() {
-    static LargeCatalogueWindows instance;
-    return *instance.forms;
+// The windows made so far, by catalogue size; emptied before the application object goes.
+inline std::map<std::size_t, std::unique_ptr<LargeCatalogueWindows>>& madeWindows() {
+    static std::map<std::size_t, std::unique_ptr<LargeCatalogueWindows>> made;
+    return made;
+}
+
+inline ProgramForms& largeCatalogueForms(std::size_t cards = kCards) {
+    auto& made = madeWindows()[cards];
+    if (!made) made = std::make_unique<LargeCatalogueWindows>(cards);
+    return *made->forms;
 }
 
 // Runs the registered benchmarks on the offscreen platform with a throw-away data folder.
@@ -41,6 +49,7 @@ inline int runOffscreenBenchmarks(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    madeWindows().clear();
     return 0;
 }
 

@@ -6,19 +6,19 @@ namespace tessar {
 
 NameListModel::NameListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void NameListModel::setCards(std::vector<CardPtr> cards) {
+void NameListModel::setCards(CardList cards) {
     beginResetModel();
     m_cards = std::move(cards);
     endResetModel();
 }
 
 int NameListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_cards.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_cards.count());
 }
 
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-    return toDisplayLine(m_cards[static_cast<std::size_t>(index.row())]->name());
+    return toDisplayLine(m_cards.at(static_cast<std::size_t>(index.row())).name());
 }
 
 }  // namespace tessar

@@ -16,6 +16,9 @@ namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kLime(0, 255, 0);
 
+// Milliseconds between two file names put on the screen: about 30 a second.
+constexpr qint64 kFileLineInterval = 33;
+
 QFont titleFont() {
     QFont font(QStringLiteral("Arial"), 50);
     font.setStyleHint(QFont::SansSerif);
@@ -58,7 +61,17 @@ void ScreenOverlay::showLoadingTitle() {
 
 void ScreenOverlay::showLoadingFile(const QString& fileName) {
     m_fileName = fileName;
-    present();
+    const QRect strip = paintFileLine();
+    if (!m_bannerShown) {
+        // The banner's first appearance is the last change of the window's shape.
+        m_bannerShown = true;
+        setMaskFromPicture();
+        putOnScreen(strip);
+    } else if (m_lastShown.elapsed() >= kFileLineInterval) {
+        // A new name is drawn into the picture every time but shown at most this often:
+        // putting it on the screen costs more than reading a small file.
+        putOnScreen(strip);
+    }
 }
 
 void ScreenOverlay::showClosing(int mainWindowLeft) {
@@ -72,19 +85,30 @@ void ScreenOverlay::showClosing(int mainWindowLeft) {
 void ScreenOverlay::clearTexts() {
     m_title.clear();
     m_fileName.reset();
+    m_bannerShown = false;
     m_picture = QImage();
     hide();
 }
 
 void ScreenOverlay::present() {
     m_picture = render();
+    m_bannerShown = false;
+    setMaskFromPicture();
+    putOnScreen(rect());
+}
+
+void ScreenOverlay::setMaskFromPicture() {
     // X11 shows a transparent window black when no compositor runs: keep only the painted
     // pixels. Other platforms always composite.
     if (QGuiApplication::platformName() == u"xcb")
         setMask(QBitmap::fromImage(m_picture.createAlphaMask()));
+}
+
+void ScreenOverlay::putOnScreen(const QRect& area) {
     if (!isVisible()) show();
-    repaint();
+    repaint(area);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_lastShown.start();
 }
 
 QImage ScreenOverlay::render() const {
@@ -92,23 +116,32 @@ QImage ScreenOverlay::render() const {
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QString line = m_fileName ? QStringLiteral("Loading ") + *m_fileName : QString();
     const QFontMetrics titleMetrics(titleFont(), &picture);
-    const QFontMetrics fileMetrics(fileFont(), &picture);
-    const OverlayLayout layout =
-        overlayLayout(width(), height(), titleMetrics.horizontalAdvance(m_title),
-                      fileMetrics.horizontalAdvance(line), m_mainWindowLeft);
-
+    const OverlayLayout layout = overlayLayout(
+        width(), height(), titleMetrics.horizontalAdvance(m_title), 0, m_mainWindowLeft);
     painter.setFont(titleFont());
     painter.setPen(kNavy);
     drawTextAt(painter, m_closing ? layout.closingTitle : layout.loadingTitle, m_title);
-    if (m_fileName) {
-        painter.drawImage(toQPoint(layout.banner), loadingBanner());
-        painter.setFont(fileFont());
-        painter.setPen(kLime);
-        drawTextAt(painter, layout.fileLine, line);
-    }
     return picture;
+}
+
+QRect ScreenOverlay::paintFileLine() {
+    if (m_banner.isNull()) m_banner = loadingBanner();
+    QPainter painter(&m_picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QString line = QStringLiteral("Loading ") + *m_fileName;
+    const QFontMetrics fileMetrics(fileFont(), &m_picture);
+    const OverlayLayout layout =
+        overlayLayout(width(), height(), 0, fileMetrics.horizontalAdvance(line), m_mainWindowLeft);
+    const QRect banner(toQPoint(layout.banner), m_banner.size());
+    // The new banner covers the previous name; a name longer than the banner is cut at its
+    // edges, so that the window's shape stays as it is.
+    painter.drawImage(banner.topLeft(), m_banner);
+    painter.setClipRect(banner);
+    painter.setFont(fileFont());
+    painter.setPen(kLime);
+    drawTextAt(painter, layout.fileLine, line);
+    return banner;
 }
 
 void ScreenOverlay::paintEvent(QPaintEvent*) {

@@ -1,8 +1,10 @@
 #pragma once
 // Texts painted straight over the desktop while the program loads or closes: a frameless,
 // transparent, topmost window over the whole primary screen that takes no input and never
-// becomes active. Each call paints at once, so the text shows while the caller keeps working.
+// becomes active. Each call paints at once, so the text shows while the caller keeps working;
+// file names that follow each other faster than the eye can read are shown about 30 a second.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 #include <optional>
@@ -28,15 +30,22 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Paints the texts into m_picture, shows the window and puts the picture on the screen.
+    // Paints the title into a new m_picture, shapes the window to it and puts it on the screen.
     void present();
     QImage render() const;
+    // Draws the banner with the file line into m_picture; returns the banner's place.
+    QRect paintFileLine();
+    void setMaskFromPicture();
+    void putOnScreen(const QRect& area);
 
     QString m_title;
     bool m_closing = false;
     int m_mainWindowLeft = 0;
     std::optional<QString> m_fileName;
     QImage m_picture;
+    QImage m_banner;
+    bool m_bannerShown = false;
+    QElapsedTimer m_lastShown;
 };
 
 }  // namespace tessar

@@ -97,6 +97,28 @@ TEST(NameSearch, EmptyListFindsNothing) {
     EXPECT_TRUE(matchingPositions(CardList(), "a", kSearchContains).empty());
 }
 
+TEST(NameSearch, TypingFindsWhatASearchFromScratchFinds) {
+    CardList shown = listOf({"Ash Wolf", "ash wolf", "Ashen Tower", "Amber Knight", "Wolf Ash"});
+    const CardList other = listOf({"Wolf Pack", "Ashes", "Lone Ash"});
+    struct Step {
+        const char* text;
+        int mode;
+        bool otherList;  // the shown list was replaced before this step
+    };
+    const Step steps[] = {{"a", kSearchBegins, false},     {"as", kSearchBegins, false},
+                          {"ash ", kSearchBegins, false},  {"as", kSearchBegins, false},
+                          {"ash", kSearchContains, false}, {"ash", kSearchContains, true},
+                          {"ashe", kSearchContains, true}, {"", kSearchContains, true},
+                          {"w", kSearchContains, true}};
+    NameSearch search;
+    for (const Step& step : steps) {
+        if (step.otherList) shown.assign(other);
+        EXPECT_EQ(search.find(shown, step.text, step.mode),
+                  matchingPositions(shown, step.text, step.mode))
+            << step.text << " mode " << step.mode;
+    }
+}
+
 TEST(NameSearch, DropListHeightFollowsTheMode) {
     EXPECT_EQ(dropListHeight(kSearchBegins), 70);
     EXPECT_EQ(dropListHeight(kSearchContains), 78);
@@ -113,9 +135,7 @@ class CardForDropEntryTable : public testing::TestWithParam<DropEntryCase> {};
 
 TEST_P(CardForDropEntryTable, FindsTheCardOfTheSameRank) {
     const DropEntryCase& c = GetParam();
-    const CardList example = listOf(kExampleNames);
-    const std::vector<CardPtr> entries(example.begin(), example.end());
-    EXPECT_EQ(cardForDropEntry(listOf(c.shown), entries, c.entry), c.position);
+    EXPECT_EQ(cardForDropEntry(listOf(c.shown), listOf(kExampleNames), c.entry), c.position);
 }
 
 INSTANTIATE_TEST_SUITE_P(

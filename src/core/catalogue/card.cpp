@@ -1,6 +1,7 @@
 #include "core/catalogue/card.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace tessar {
@@ -115,21 +116,39 @@ void CardList::keep(const CardStore& store) {
     m_lastStore = &store;
 }
 
+std::uint64_t CardList::stamp() const {
+    static std::atomic<std::uint64_t> lastStamp{0};
+    if (m_stamp == 0) m_stamp = ++lastStamp;
+    return m_stamp;
+}
+
+CardList CardList::selection(const std::vector<std::size_t>& positions) const {
+    CardList chosen;
+    chosen.m_stores = m_stores;
+    chosen.m_cards.reserve(positions.size());
+    for (const std::size_t position : positions) chosen.m_cards.push_back(&at(position));
+    chosen.changed();
+    return chosen;
+}
+
 void CardList::appendAll(const std::shared_ptr<const CardStore>& store) {
     if (store->count() == 0) return;
     keep(*store);
     for (std::size_t i = 0; i < store->count(); ++i) m_cards.push_back(&store->card(i));
+    changed();
 }
 
 void CardList::insert(std::size_t index, const CardPtr& card) {
     if (index > m_cards.size()) throw ListIndexError(index);
     const Card& own = stored(*card);
     m_cards.insert(m_cards.begin() + static_cast<std::ptrdiff_t>(index), &own);
+    changed();
 }
 
 void CardList::removeAt(std::size_t index) {
     if (index >= m_cards.size()) throw ListIndexError(index);
     m_cards.erase(m_cards.begin() + static_cast<std::ptrdiff_t>(index));
+    changed();
 }
 
 }  // namespace tessar

@@ -125,7 +125,7 @@ public:
     CardPtr() = default;
     CardPtr(std::nullptr_t) {}
     // A card of a store (as a list yields them); the store is kept alive.
-    CardPtr(const Card* card);
+    explicit CardPtr(const Card* card);
 
     const Card* get() const { return m_card; }
     const Card& operator*() const { return *m_card; }
@@ -152,11 +152,17 @@ public:
         return *m_cards[index];
     }
     CardPtr ptrAt(std::size_t index) const { return CardPtr(&at(index)); }
+    // The cards at these positions, in the order given; throws ListIndexError past the end.
+    CardList selection(const std::vector<std::size_t>& positions) const;
+    // Changes with every change of the list: two lists with the same stamp hold the same cards
+    // (a copy keeps the stamp of what it copies).
+    std::uint64_t stamp() const;
 
     void append(const CardPtr& card) { append(*card); }
     void append(const Card& card) {
         const Card& own = stored(card);
         m_cards.push_back(&own);
+        changed();
     }
     // Every card of the store, in its order.
     void appendAll(const std::shared_ptr<const CardStore>& store);
@@ -168,6 +174,7 @@ public:
         m_cards.clear();
         m_stores.clear();
         m_lastStore = nullptr;
+        changed();
     }
     void assign(const CardList& other) { *this = other; }
     void reserve(std::size_t n) { m_cards.reserve(n); }
@@ -184,11 +191,13 @@ private:
         return card.m_keep ? card.m_store->own(card) : card;
     }
     void keep(const CardStore& store);
+    void changed() { m_stamp = 0; }
 
     std::vector<const Card*> m_cards;
     // The stores the cards live in, ordered by address.
     std::vector<std::shared_ptr<const CardStore>> m_stores;
     const CardStore* m_lastStore = nullptr;
+    mutable std::uint64_t m_stamp = 0;  // 0 until asked for after a change
 };
 
 }  // namespace tessar

@@ -48,7 +48,7 @@ CardList filterCards(const CardList& source, const FilterQuery& query,
                      const std::function<void()>& cardDone) {
     CardList kept;
     for (const Card* card : source) {
-        if (CardPassesFilter(*card, query)) kept.append(card);
+        if (CardPassesFilter(*card, query)) kept.append(*card);
         if (cardDone) cardDone();
     }
     return kept;

@@ -21,6 +21,23 @@ std::vector<std::size_t> matchingPositions(const CardList& list, std::string_vie
     return positions;
 }
 
+const std::vector<std::size_t>& NameSearch::find(const CardList& list, std::string_view text,
+                                                 int mode) {
+    const bool narrows = !m_text.empty() && text.starts_with(m_text) && mode == m_mode &&
+                         list.stamp() == m_listStamp;
+    if (narrows) {
+        std::erase_if(m_positions, [&](std::size_t position) {
+            return !NameMatches(list.at(position).name(), text, mode);
+        });
+    } else {
+        m_positions = matchingPositions(list, text, mode);
+    }
+    m_text = text;
+    m_mode = mode;
+    m_listStamp = list.stamp();
+    return m_positions;
+}
+
 int dropListHeight(int mode) {
     return mode == kSearchBegins ? kDropListHeightBegins : kDropListHeightContains;
 }
@@ -32,15 +49,14 @@ std::optional<std::size_t> lastPositionNamed(const CardList& list, std::string_v
     return found;
 }
 
-std::optional<std::size_t> cardForDropEntry(const CardList& lv1,
-                                            const std::vector<CardPtr>& entries,
+std::optional<std::size_t> cardForDropEntry(const CardList& lv1, const CardList& entries,
                                             std::size_t entry) {
-    if (entry >= entries.size()) return std::nullopt;
-    const std::string_view name = entries[entry]->name();
+    if (entry >= entries.count()) return std::nullopt;
+    const std::string_view name = entries.at(entry).name();
     const auto sameName = [name](const Card& card) { return card.name() == name; };
     const std::ptrdiff_t rank =
         std::count_if(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(entry),
-                      [&](const CardPtr& card) { return sameName(*card); });
+                      [&](const Card* card) { return sameName(*card); });
     std::optional<std::size_t> found;
     std::ptrdiff_t seen = 0;
     std::size_t position = 0;

@@ -3,7 +3,9 @@
 // card a chosen drop list entry stands for.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +26,21 @@ bool NameMatches(std::string_view name, std::string_view text, int mode);
 // Positions of the matching cards, in list order.
 std::vector<std::size_t> matchingPositions(const CardList& list, std::string_view text, int mode);
 
+// The search of the name box over the shown list, as the user types. A text that only grew
+// since the last search of the same list in the same mode can only match some of the cards the
+// shorter text matched, so only those are looked at again.
+class NameSearch {
+public:
+    // Positions of the matching cards of `list`, in list order (matchingPositions).
+    const std::vector<std::size_t>& find(const CardList& list, std::string_view text, int mode);
+
+private:
+    std::string m_text;
+    int m_mode = -1;
+    std::uint64_t m_listStamp = 0;
+    std::vector<std::size_t> m_positions;
+};
+
 // Height of the drop list once something matched.
 int dropListHeight(int mode);
 
@@ -33,7 +50,7 @@ std::optional<std::size_t> lastPositionNamed(const CardList& list, std::string_v
 // `entries` are the cards behind the drop list's rows. The chosen row stands for the card of
 // rank m among the cards of `lv1` bearing exactly its name, m being the number of rows above it
 // with that name; the last such card when `lv1` holds fewer, none when it holds none.
-std::optional<std::size_t> cardForDropEntry(const CardList& lv1,
-                                            const std::vector<CardPtr>& entries, std::size_t entry);
+std::optional<std::size_t> cardForDropEntry(const CardList& lv1, const CardList& entries,
+                                            std::size_t entry);
 
 }  // namespace tessar

@@ -126,6 +126,10 @@ void DetailsPanel::buildSearch() {
     m_lbd = new QListView(this);
     m_lbd->setModel(m_lbdModel);
     m_lbd->setUniformItemSizes(true);
+    // Hundreds of thousands of matches are laid out a slice at a time between events, the
+    // first slice (the rows in sight) at once.
+    m_lbd->setLayoutMode(QListView::Batched);
+    m_lbd->setBatchSize(1000);
     m_lbd->setItemDelegate(new FixedRowDelegate(13, m_lbd));
     m_lbd->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QPalette listPalette = m_lbd->palette();

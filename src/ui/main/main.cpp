@@ -101,9 +101,11 @@ Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path c
 
     m_timer3.setInterval(1000);
     connect(&m_timer3, &QTimer::timeout, this, &Ttessarf::Timer3Timer);
-    m_timer3.start();
 
     FormCreate();
+    // Started after loading: the overlay lets timers run while it paints, and a caption during
+    // loading would count a half-read catalogue.
+    m_timer3.start();
 
     centreOnScreen(this);
 }
@@ -269,12 +271,14 @@ void Ttessarf::Edit1Change() {
     QListView* lbd = m_details->lbd();
     const std::string text = fromDisplay(m_details->Edit1()->text());
     const int mode = m_details->rg1()->itemIndex();
-    if (text.empty()) lbd->resize(lbd->width(), 0);
-    const std::vector<std::size_t> matches = matchingPositions(m_lv1, text, mode);
-    std::vector<CardPtr> names;
-    names.reserve(matches.size());
-    for (const std::size_t position : matches) names.push_back(m_lv1.ptrAt(position));
-    model->setCards(std::move(names));
+    if (text.empty()) {
+        // Nothing matches an empty text: the list empties and closes, the current card stays.
+        model->setCards({});
+        lbd->resize(lbd->width(), 0);
+        return;
+    }
+    const std::vector<std::size_t>& matches = m_search.find(m_lv1, text, mode);
+    model->setCards(m_lv1.selection(matches));
     if (matches.empty()) return;
     lbd->resize(lbd->width(), dropListHeight(mode));
     showCardAt(matches.back());

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/catalogue/card.h"
+#include "core/main/name_search.h"
 
 class QMenu;
 
@@ -111,6 +112,7 @@ private:
     CardList m_lv1;
     CardList m_lidef;
     std::unique_ptr<EditionIconList> m_iml1;
+    NameSearch m_search;
 
     CardTable* m_table = nullptr;
     CardTableModel* m_model = nullptr;
