@@ -47,7 +47,7 @@ bool byteLess(std::string_view a, std::string_view b) {
 }
 
 // The file's own reading, through a file in memory.
-std::vector<tessar::CardPtr> readAsFile(std::string_view bytes) {
+std::vector<const tessar::Card*> readAsFile(std::string_view bytes) {
     const int fd = ::memfd_create("deck", MFD_CLOEXEC);
     if (fd < 0) return {};
     for (std::size_t at = 0; at < bytes.size();) {
@@ -55,7 +55,7 @@ std::vector<tessar::CardPtr> readAsFile(std::string_view bytes) {
         if (n <= 0) break;
         at += static_cast<std::size_t>(n);
     }
-    std::vector<tessar::CardPtr> cards =
+    std::vector<const tessar::Card*> cards =
         tessar::readDeckFile("/proc/self/fd/" + std::to_string(fd), catalogue());
     ::close(fd);
     return cards;
@@ -75,11 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const tessar::CardList& lidef = catalogue();
     const tessar::CatalogueIndex index(lidef);
-    std::vector<tessar::CardPtr> found;
+    std::vector<const tessar::Card*> found;
     for (const std::string& line : lines) {
         const tessar::CardPtr card = tessar::FindCatalogueCard(line, lidef);
-        check(index.find(line) == card);
-        if (card) found.push_back(card);
+        check(index.find(line) == card.get());
+        if (card) found.push_back(card.get());
     }
     check(readAsFile(bytes) == found);
 
@@ -89,14 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(linesOf(tessar::deckFileText(deck), 4096) == lines);
 
     // Loading all at once orders as adding one by one does (few enough to add one by one).
-    std::vector<tessar::CardPtr> cards(deck.begin(), deck.end());
+    std::vector<const tessar::Card*> cards(deck.begin(), deck.end());
     if (cards.size() > 300) cards.resize(300);
     tessar::DeckList added(byteLess);
-    for (const tessar::CardPtr& card : cards) added.add(card);
+    for (const tessar::Card* card : cards) added.add(card);
     tessar::DeckList loaded(byteLess);
     loaded.assign(cards);
-    check(std::vector<tessar::CardPtr>(added.cards().begin(), added.cards().end()) ==
-          std::vector<tessar::CardPtr>(loaded.cards().begin(), loaded.cards().end()));
+    check(std::vector<const tessar::Card*>(added.cards().begin(), added.cards().end()) ==
+          std::vector<const tessar::Card*>(loaded.cards().begin(), loaded.cards().end()));
 
     const std::string name = tessar::DeckNameFromFile(bytes);
     const std::size_t slash = bytes.rfind('/');

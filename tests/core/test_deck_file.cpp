@@ -114,7 +114,7 @@ TEST_P(FindCatalogueCardTable, FindsTheFirstEqualName) {
     else
         EXPECT_EQ(found, lidef.ptrAt(static_cast<std::size_t>(position)));
     // The index that loading uses finds the same card.
-    EXPECT_EQ(CatalogueIndex(lidef).find(GetParam().line), found);
+    EXPECT_EQ(CatalogueIndex(lidef).find(GetParam().line), found.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FindCatalogueCardTable,
@@ -144,7 +144,7 @@ TEST(ReadDeckFile, GivesTheCatalogueCardOfEachLineInFileOrder) {
     TempFolder folder;
     folder.copyFixture("deck_odd_lines.tsd", "odd.tsd");
     std::vector<std::string> found;
-    for (const CardPtr& card : readDeckFile(folder.path() / "odd.tsd", lidef))
+    for (const Card* card : readDeckFile(folder.path() / "odd.tsd", lidef))
         found.emplace_back(card->name());
     EXPECT_EQ(found, (std::vector<std::string>{"River Toad", "Ember Fox"}));
 }

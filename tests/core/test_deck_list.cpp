@@ -32,7 +32,7 @@ struct AddCase {
 
 class DeckListAdd : public testing::TestWithParam<AddCase> {};
 
-std::vector<CardPtr> pointers(const DeckList& deck) {
+std::vector<const Card*> pointers(const DeckList& deck) {
     return {deck.cards().begin(), deck.cards().end()};
 }
 
@@ -40,10 +40,12 @@ TEST_P(DeckListAdd, KeepsNameOrder) {
     const AddCase& c = GetParam();
     DeckList deck(foldedLess);
     std::vector<std::size_t> positions;
-    std::vector<CardPtr> cards;
+    std::vector<CardPtr> made;
+    std::vector<const Card*> cards;
     for (const char* name : c.added) {
-        cards.push_back(makeCard(name, {}, -1));
-        positions.push_back(deck.add(cards.back()));
+        made.push_back(makeCard(name, {}, -1));
+        cards.push_back(made.back().get());
+        positions.push_back(deck.add(made.back()));
     }
     EXPECT_EQ(positions, c.positions);
     EXPECT_EQ(names(deck), c.order);

@@ -104,12 +104,12 @@ CatalogueIndex::CatalogueIndex(const CardList& lidef) : m_lidef(lidef) {
         m_first.try_emplace(normalised(lidef.at(i).name()), i);
 }
 
-CardPtr CatalogueIndex::find(std::string_view line) const {
+const Card* CatalogueIndex::find(std::string_view line) const {
     const auto it = m_first.find(normalised(line));
-    return it == m_first.end() ? nullptr : m_lidef.ptrAt(it->second);
+    return it == m_first.end() ? nullptr : &m_lidef.at(it->second);
 }
 
-std::vector<CardPtr> readDeckFile(const std::filesystem::path& path, const CardList& lidef) {
+std::vector<const Card*> readDeckFile(const std::filesystem::path& path, const CardList& lidef) {
     // Non-blocking, so that opening a FIFO returns at once; the check below then refuses it.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) fail("open", path, reasonFor(errno));
@@ -120,9 +120,9 @@ std::vector<CardPtr> readDeckFile(const std::filesystem::path& path, const CardL
         fail("open", path, kTooLarge);
 
     const CatalogueIndex index(lidef);
-    std::vector<CardPtr> cards;
+    std::vector<const Card*> cards;
     DeckLineReader lines([&](std::string_view line) {
-        if (CardPtr card = index.find(line)) cards.push_back(std::move(card));
+        if (const Card* card = index.find(line)) cards.push_back(card);
     });
     std::uintmax_t total = 0;
     std::vector<char> chunk(1 << 16);

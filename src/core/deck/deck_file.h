@@ -56,7 +56,8 @@ CardPtr FindCatalogueCard(std::string_view line, const CardList& lidef);
 class CatalogueIndex {
 public:
     explicit CatalogueIndex(const CardList& lidef);
-    CardPtr find(std::string_view line) const;
+    // The card of `lidef` that FindCatalogueCard gives, or nullptr.
+    const Card* find(std::string_view line) const;
 
 private:
     const CardList& m_lidef;
@@ -66,7 +67,8 @@ private:
 // The catalogue cards that the deck file's lines name, in file order; lines that name none are
 // skipped. The file is opened before it is looked at, so a FIFO or a device cannot block or
 // flood the reading: anything but a regular file, and a file over kMaxDeckFileBytes, is
-// refused. Throws DeckFileError naming the file.
-std::vector<CardPtr> readDeckFile(const std::filesystem::path& path, const CardList& lidef);
+// refused. Throws DeckFileError naming the file. The cards are those of `lidef`, which must
+// outlive their use.
+std::vector<const Card*> readDeckFile(const std::filesystem::path& path, const CardList& lidef);
 
 }  // namespace tessar

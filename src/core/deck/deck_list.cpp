@@ -17,14 +17,14 @@ std::size_t DeckList::add(CardPtr card) {
     return position;
 }
 
-void DeckList::assign(const std::vector<CardPtr>& cards) {
+void DeckList::assign(const std::vector<const Card*>& cards) {
     // The rank of each card's name in the order, found once per card object: a loaded deck
     // holds the same few catalogue cards many times over.
     std::unordered_map<const Card*, std::string_view> nameOf;
     std::unordered_map<std::string_view, std::size_t> rankOf;
     std::vector<std::string_view> names;
-    for (const CardPtr& card : cards)
-        if (nameOf.try_emplace(card.get(), card->name()).second &&
+    for (const Card* card : cards)
+        if (nameOf.try_emplace(card, card->name()).second &&
             rankOf.try_emplace(card->name(), 0).second)
             names.push_back(card->name());
     std::sort(names.begin(), names.end(),
@@ -41,14 +41,13 @@ void DeckList::assign(const std::vector<CardPtr>& cards) {
     // A counting sort by rank, which is stable.
     std::vector<std::size_t> start(names.size() + 1, 0);
     std::vector<std::size_t> ranks(cards.size());
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        ++start[(ranks[i] = cardRank[cards[i].get()]) + 1];
+    for (std::size_t i = 0; i < cards.size(); ++i) ++start[(ranks[i] = cardRank[cards[i]]) + 1];
     for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
-    std::vector<const CardPtr*> sorted(cards.size());
-    for (std::size_t i = 0; i < cards.size(); ++i) sorted[start[ranks[i]]++] = &cards[i];
+    std::vector<const Card*> sorted(cards.size());
+    for (std::size_t i = 0; i < cards.size(); ++i) sorted[start[ranks[i]]++] = cards[i];
     m_cards.clear();
     m_cards.reserve(cards.size());
-    for (const CardPtr* card : sorted) m_cards.append(*card);
+    for (const Card* card : sorted) m_cards.append(*card);
 }
 
 }  // namespace tessar

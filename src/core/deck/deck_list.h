@@ -26,7 +26,7 @@ public:
     // Replaces the deck by these cards in name order: the same order as adding them one by one
     // would give (equal names keep their order), in O(n log n) with the names compared only
     // while the distinct ones are sorted.
-    void assign(const std::vector<CardPtr>& cards);
+    void assign(const std::vector<const Card*>& cards);
     // Throws ListIndexError past the end.
     void removeAt(std::size_t position) { m_cards.removeAt(position); }
     void clear() { m_cards.clear(); }

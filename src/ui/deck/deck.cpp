@@ -342,7 +342,7 @@ bool Tuserf::loadDeck() {
     // Read first: a file that cannot be read leaves the deck as it was. Whatever fails (memory
     // too), the handler reports it and the program goes on.
     try {
-        const std::vector<CardPtr> cards =
+        const std::vector<const Card*> cards =
             readDeckFile(fileNameBytes(m_od1FileName), m_forms.tessarf->lidef());
         m_model->changeCards([&] { m_deck.assign(cards); });
     } catch (const std::exception& e) {
