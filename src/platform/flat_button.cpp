@@ -1,6 +1,7 @@
 #include "platform/flat_button.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace tessar {
@@ -9,10 +10,15 @@ namespace {
 
 // How much lighter the alternative fill is, in QColor::lighter's percent.
 constexpr int kAlternativeLightness = 115;
+// How far inside the edge the focus mark runs.
+constexpr int kFocusInset = 3;
 
 }  // namespace
 
-TFlatButton::TFlatButton(QWidget* parent) : QAbstractButton(parent) {}
+TFlatButton::TFlatButton(QWidget* parent) : QAbstractButton(parent) {
+    // Reached with Tab; a mouse click leaves the keyboard focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+}
 
 void TFlatButton::setBoundsColor(const QColor& colour) {
     m_boundsColor = colour;
@@ -62,6 +68,22 @@ void TFlatButton::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    if (hasFocus()) {
+        // The dotted focus mark inside the frame, in the caption's colour.
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(
+            rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+    }
+}
+
+void TFlatButton::keyPressEvent(QKeyEvent* event) {
+    // Space presses the button on its own; Enter presses it too.
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void TFlatButton::enterEvent(QEnterEvent* event) {

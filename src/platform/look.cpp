@@ -14,6 +14,8 @@ namespace tessar {
 namespace {
 
 const QColor kSkyBlue(166, 202, 240);
+// The pale yellow of hints and drop lists.
+const QColor kInfoBackground(255, 255, 225);
 
 TFlatButton* makeFlatButton(const QString& caption, const QRect& place, const QColor& bounds,
                             const QColor& selected, QWidget* parent) {
@@ -31,10 +33,16 @@ TFlatButton* makeFlatButton(const QString& caption, const QRect& place, const QC
 
 void setPanelColours(QWidget* panel, const QColor& colour) {
     panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, colour);
+    // Every colour comes from the panel's own, none from the desktop's theme: a dark theme
+    // would turn the check and radio boxes on these fixed colours dark and their marks faint.
+    QPalette palette(colour);
     palette.setColor(QPalette::WindowText, Qt::white);
     palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::ToolTipBase, kInfoBackground);
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, Qt::darkGray);
     panel->setPalette(palette);
 }
 

@@ -19,7 +19,8 @@ inline constexpr QColor kPanelColour{128, 128, 192};
 // The main window's details panel and the Deck Creator's button panel.
 inline constexpr QColor kBluePanelColour{128, 128, 255};
 
-// A solid colour with white text.
+// A solid colour with white text; boxes and lists on it are white with black text, whatever the
+// desktop's theme.
 void setPanelColours(QWidget* panel, const QColor& colour);
 // A child panel at `place` in the panel colours.
 QWidget* makePanel(const QRect& place, const QColor& colour, QWidget* parent);

@@ -4,13 +4,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWindow>
 
 #include "case_name.h"
 #include "core/catalogue/card_field.h"
 #include "platform/radio_group.h"
 #include "test_deck_windows.h"
+#include "ui/main/details_panel.h"
 #include "ui/main/options_panel.h"
 
 namespace tessar {
@@ -185,6 +189,65 @@ TEST_F(DeckTest, TakingTheFocusPicksNoCardInEitherList) {
     // A key the user presses picks a row.
     QTest::keyClick(m_main->cardTable(), Qt::Key_Down);
     EXPECT_EQ(mainCurrentName(), "Zombie");
+}
+
+// The lightest and the darkest lightness inside a check or radio box's indicator, its border
+// left out.
+std::pair<int, int> indicatorLightness(QAbstractButton* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const bool radio = qobject_cast<QRadioButton*>(box) != nullptr;
+    const QRect indicator =
+        box->style()
+            ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                             &option, box)
+            .adjusted(3, 3, -3, -3);
+    const QImage image = box->grab().toImage();
+    int lightest = 0;
+    int darkest = 255;
+    for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+        for (int x = indicator.left(); x <= indicator.right(); ++x) {
+            const int lightness = image.pixelColor(x, y).lightness();
+            lightest = std::max(lightest, lightness);
+            darkest = std::min(darkest, lightness);
+        }
+    return {lightest, darkest};
+}
+
+TEST_F(DeckTest, BoxesOnTheFixedColoursStayWhiteWithBlackMarksUnderADarkTheme) {
+    // Puts the desktop's palette back however the test ends.
+    struct DesktopPalette {
+        QPalette saved = QApplication::palette();
+        ~DesktopPalette() { QApplication::setPalette(saved); }
+    } desktop;
+    const QPalette dark(QColor(230, 230, 230), QColor(53, 53, 53), QColor(80, 80, 80),
+                        QColor(20, 20, 20), QColor(40, 40, 40), QColor(230, 230, 230), Qt::white,
+                        QColor(30, 30, 30), QColor(53, 53, 53));
+    QApplication::setPalette(dark);
+    makeWindows();
+    m_main->show();
+    m_userf->show();
+    m_main->cbontop()->setChecked(true);
+    const QList<QRadioButton*> modes = m_main->detailsPanel()->rg1()->findChildren<QRadioButton*>();
+    ASSERT_FALSE(modes.empty());
+    const struct {
+        const char* name;
+        QAbstractButton* box;
+        bool marked;
+    } boxes[] = {
+        {"deck panel On top", m_main->cbontop(), true},
+        {"search mode", modes.front(), true},
+        {"filter Apply to", m_main->optionsPanel()->cb1(), false},
+        {"Mana bitms", m_userf->cbmana(), true},
+    };
+    for (const auto& b : boxes) {
+        const auto [lightest, darkest] = indicatorLightness(b.box);
+        EXPECT_GE(lightest, 240) << b.name;
+        if (b.marked) {
+            EXPECT_LE(darkest, 60) << b.name;
+        }
+    }
 }
 
 TEST_F(DeckTest, RightClickedCardGoesInThroughTheMenu) {

@@ -13,6 +13,7 @@
 #include "core/catalogue/shared_state.h"
 #include "platform/active_label.h"
 #include "platform/card_table.h"
+#include "platform/flat_button.h"
 #include "platform/name_list_model.h"
 #include "platform/radio_group.h"
 #include "platform/scripted_dialogs.h"
@@ -315,6 +316,45 @@ TEST_F(MainWindowTest, OptionsPanelSlidesOpenAndShut) {
     EXPECT_TRUE(options->focusRectShown());
     EXPECT_EQ(slide().size(), 17u);
     EXPECT_EQ(options->y(), 232);
+}
+
+TEST_F(MainWindowTest, TabReachesOnlyTheControlsTheUserCanSee) {
+    auto window = makeWindow();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    OptionsPanel* options = window->optionsPanel();
+    // The focus widgets met in one round of Tabs from the card table.
+    const auto tabRound = [&] {
+        std::vector<QWidget*> met;
+        window->cardTable()->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            met.push_back(QApplication::focusWidget());
+        }
+        return met;
+    };
+    const auto meets = [](const std::vector<QWidget*>& met, const QWidget* widget) {
+        return std::find(met.begin(), met.end(), widget) != met.end();
+    };
+
+    // Shut, the filter lies behind the details panel; the closed drop list is 0 pixels high.
+    std::vector<QWidget*> met = tabRound();
+    for (const QWidget* widget : met) EXPECT_FALSE(options->isAncestorOf(widget));
+    EXPECT_FALSE(meets(met, window->detailsPanel()->lbd()));
+    EXPECT_TRUE(meets(met, window->detailsPanel()->Edit1()));
+    EXPECT_TRUE(meets(met, window->cbontop()));
+
+    options->loptClick();
+    while (options->Timer4().isActive()) options->Timer4Timer();
+    met = tabRound();
+    EXPECT_TRUE(meets(met, options->Edit2()));
+    EXPECT_TRUE(meets(met, options->bapply()));
+
+    options->loptClick();
+    while (options->Timer4().isActive()) options->Timer4Timer();
+    met = tabRound();
+    EXPECT_FALSE(meets(met, options->Edit2()));
 }
 
 TEST_F(MainWindowTest, TitleUnderlinesWhilePressed) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -87,6 +88,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{"AlternativeFill", ButtonState::Normal, true,
                                  QColor(192, 192, 192)}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(ControlsTest, FlatButtonTakesTheFocusFromTheKeyboardShowsItAndIsPressedByKeys) {
+    auto* before = new QLineEdit(&m_window);
+    before->setGeometry(20, 60, 80, 20);
+    auto* button = new TFlatButton(&m_window);
+    button->setGeometry(20, 20, 80, 25);
+    button->setText("Apply");
+    m_window.show();
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    before->setFocus();
+    // A click leaves the focus where it was.
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(before->hasFocus());
+    // The dotted mark runs inside the frame in the caption's colour, only with the focus.
+    const auto markDots = [&] {
+        const QImage image = button->grab().toImage();
+        int dots = 0;
+        for (int y = 3; y < 22; ++y) dots += image.pixelColor(3, y) == QColor(Qt::white);
+        return dots;
+    };
+    EXPECT_EQ(markDots(), 0);
+    QTest::keyClick(&m_window, Qt::Key_Tab);
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_GT(markDots(), 4);
+
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(button, key);
+    EXPECT_EQ(clicks.count(), 3);
+}
 
 TEST_F(ControlsTest, FlatButtonReportsTheMouseEnteringAndLeaving) {
     auto* button = new TFlatButton(&m_window);

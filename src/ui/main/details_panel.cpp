@@ -1,5 +1,6 @@
 #include "ui/main/details_panel.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QPainter>
 #include <QScrollBar>
@@ -137,7 +138,15 @@ void DetailsPanel::buildSearch() {
     listPalette.setColor(QPalette::Text, Qt::black);
     m_lbd->setPalette(listPalette);
     m_lbd->setGeometry(384, 23, 121, 0);
+    m_lbd->setFocusPolicy(Qt::NoFocus);
+    m_lbd->installEventFilter(this);
     m_lbd->raise();
+}
+
+bool DetailsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_lbd && event->type() == QEvent::Resize)
+        m_lbd->setFocusPolicy(m_lbd->height() > 0 ? Qt::StrongFocus : Qt::NoFocus);
+    return QWidget::eventFilter(watched, event);
 }
 
 void DetailsPanel::setValue(std::size_t row, std::string_view text) {

@@ -42,6 +42,10 @@ public:
     QListView* lbd() const { return m_lbd; }
     NameListModel* lbdModel() const { return m_lbdModel; }
 
+protected:
+    // The closed drop list, zero pixels high, takes no focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildRows();
     void buildSearch();

@@ -44,6 +44,9 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {
 void OptionsPanel::buildFilter() {
     auto* group = new QGroupBox(QStringLiteral(" Filter "), this);
     group->setGeometry(16, 24, 281, 129);
+    m_filter = group;
+    // Shut, the panel hides the filter behind the details panel.
+    group->hide();
 
     auto* frame = new QFrame(group);
     frame->setGeometry(6, 16, 67, 43);
@@ -106,6 +109,7 @@ bool OptionsPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void OptionsPanel::loptClick() {
     m_slide.click();
+    m_filter->show();
     m_timer4.start();
 }
 
@@ -114,6 +118,8 @@ void OptionsPanel::Timer4Timer() {
     move(kX, m_slide.y());
     if (!ended) return;
     m_timer4.stop();
+    // Controls the user cannot see take no focus: shut, the filter lies behind the details panel.
+    m_filter->setVisible(m_slide.y() != OptionsSlide::kShutY);
     // The repaint wipes whatever was drawn around the title; then the focus rectangle goes on.
     m_hoverFrame = false;
     m_focusRect = true;

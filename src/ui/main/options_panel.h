@@ -73,6 +73,7 @@ private:
     TFlatButton* m_bdef = nullptr;
     TFlatButton* m_bapply = nullptr;
     QProgressBar* m_pgb1 = nullptr;
+    QWidget* m_filter = nullptr;  // the group of the filter's controls
 };
 
 }  // namespace tessar
