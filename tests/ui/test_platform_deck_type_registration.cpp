@@ -20,12 +20,8 @@ namespace tessar {
 namespace {
 
 using test::FailingFolder;
+using test::readAll;
 using test::WriteFailure;
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeAll(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());

@@ -10,12 +10,8 @@ namespace tessar {
 namespace {
 
 using test::FailingFolder;
+using test::readAll;
 using test::WriteFailure;
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
 
 class SafeSaveFailureTest : public ::testing::TestWithParam<WriteFailure> {};
 

@@ -18,6 +18,12 @@
 
 namespace tessar::test {
 
+// The file's bytes; empty when it cannot be read.
+inline QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 enum class WriteFailure { FullDisk, FileSizeLimit };
 
 inline std::ostream& operator<<(std::ostream& out, WriteFailure kind) {
