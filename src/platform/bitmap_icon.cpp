@@ -1,6 +1,6 @@
 #include "platform/bitmap_icon.h"
 
-#include <QImageReader>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -15,6 +15,8 @@ constexpr int kFileHeader = 14;
 constexpr int kInfoHeader = 40;
 constexpr int kCoreHeader = 12;
 constexpr std::uint32_t kUncompressed = 0;
+constexpr std::uint32_t kRunLength8 = 1;
+constexpr std::uint32_t kRunLength4 = 2;
 constexpr std::uint32_t kBitFields = 3;
 constexpr std::uint32_t kAlphaBitFields = 6;
 
@@ -152,48 +154,152 @@ QRgb pixelAt(const Layout& layout, const std::uint8_t* row, std::int64_t x) {
     }
 }
 
-QImage averaged(QIODevice& device, const Layout& layout, qint64 fileSize, int iconSize) {
+// The icon's pixels as sums of the bitmap pixels each one covers, filled a row at a time.
+class IconSums {
+public:
+    IconSums(const Layout& layout, int iconSize)
+        : m_layout(layout),
+          m_size(iconSize),
+          m_sums(static_cast<std::size_t>(iconSize * iconSize)) {
+        m_column.reserve(static_cast<std::size_t>(layout.width));
+        for (std::int64_t x = 0; x < layout.width; ++x)
+            m_column.push_back(static_cast<int>(x * iconSize / layout.width));
+    }
+
+    // Adds row `r` in file order, its pixels given by `pixel(x)`.
+    template <typename Pixel>
+    void addRow(std::int64_t r, Pixel pixel) {
+        const std::int64_t y = m_layout.bottomUp ? m_layout.height - 1 - r : r;
+        Sum* line = &m_sums[static_cast<std::size_t>(y * m_size / m_layout.height * m_size)];
+        for (std::int64_t x = 0; x < m_layout.width; ++x) {
+            const QRgb colour = pixel(x);
+            Sum& sum = line[m_column[static_cast<std::size_t>(x)]];
+            sum.r += static_cast<std::uint64_t>(qRed(colour));
+            sum.g += static_cast<std::uint64_t>(qGreen(colour));
+            sum.b += static_cast<std::uint64_t>(qBlue(colour));
+            sum.a += static_cast<std::uint64_t>(qAlpha(colour));
+            ++sum.n;
+        }
+    }
+
+    QImage icon() const {
+        QImage image(m_size, m_size,
+                     m_layout.channels[3].mask != 0 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        for (int y = 0; y < m_size; ++y)
+            for (int x = 0; x < m_size; ++x) {
+                const Sum& s = m_sums[static_cast<std::size_t>(y * m_size + x)];
+                const auto mean = [&s](std::uint64_t total) {
+                    return static_cast<int>((total + s.n / 2) / s.n);
+                };
+                image.setPixel(x, y, qRgba(mean(s.r), mean(s.g), mean(s.b), mean(s.a)));
+            }
+        return image;
+    }
+
+private:
+    struct Sum {
+        std::uint64_t r = 0, g = 0, b = 0, a = 0, n = 0;
+    };
+    const Layout& m_layout;
+    int m_size;
+    std::vector<Sum> m_sums;
+    std::vector<int> m_column;
+};
+
+QImage uncompressed(QIODevice& device, const Layout& layout, qint64 fileSize, int iconSize) {
     const std::int64_t stride = (layout.width * layout.bits + 31) / 32 * 4;
     // Checked one factor at a time, so that the product cannot overflow.
     if (stride > fileSize || layout.height > fileSize ||
         layout.dataOffset + stride * layout.height > fileSize)
         damaged();
     if (!device.seek(layout.dataOffset)) damaged();
-
-    std::vector<int> column(static_cast<std::size_t>(layout.width));
-    for (std::int64_t x = 0; x < layout.width; ++x)
-        column[static_cast<std::size_t>(x)] = static_cast<int>(x * iconSize / layout.width);
-    struct Sum {
-        std::uint64_t r = 0, g = 0, b = 0, a = 0, n = 0;
-    };
-    std::vector<Sum> sums(static_cast<std::size_t>(iconSize * iconSize));
+    IconSums sums(layout, iconSize);
     QByteArray row(stride, Qt::Uninitialized);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(row.constData());
     for (std::int64_t r = 0; r < layout.height; ++r) {
         if (device.read(row.data(), stride) != stride) damaged();
-        const std::int64_t y = layout.bottomUp ? layout.height - 1 - r : r;
-        Sum* line = &sums[static_cast<std::size_t>(y * iconSize / layout.height * iconSize)];
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(row.constData());
-        for (std::int64_t x = 0; x < layout.width; ++x) {
-            const QRgb pixel = pixelAt(layout, bytes, x);
-            Sum& sum = line[column[static_cast<std::size_t>(x)]];
-            sum.r += static_cast<std::uint64_t>(qRed(pixel));
-            sum.g += static_cast<std::uint64_t>(qGreen(pixel));
-            sum.b += static_cast<std::uint64_t>(qBlue(pixel));
-            sum.a += static_cast<std::uint64_t>(qAlpha(pixel));
-            ++sum.n;
+        sums.addRow(r, [&](std::int64_t x) { return pixelAt(layout, bytes, x); });
+    }
+    return sums.icon();
+}
+
+// The compressed pixel data, a byte at a time; running out of it means the file is damaged.
+class ByteStream {
+public:
+    ByteStream(QIODevice& device, std::int64_t size) : m_device(device), m_left(size) {}
+    std::uint8_t next() {
+        if (m_at == m_chunk.size()) {
+            if (m_left <= 0) damaged();
+            m_chunk = m_device.read(std::min<std::int64_t>(m_left, 1 << 16));
+            if (m_chunk.isEmpty()) damaged();
+            m_left -= m_chunk.size();
+            m_at = 0;
+        }
+        return static_cast<std::uint8_t>(m_chunk[m_at++]);
+    }
+
+private:
+    QIODevice& m_device;
+    std::int64_t m_left;
+    QByteArray m_chunk;
+    qsizetype m_at = 0;
+};
+
+// Run-length encoded 8- or 4-bit pixels. Pixels the data never sets (skipped by a jump or left
+// after the end-of-bitmap mark) take the first palette colour.
+QImage runLength(QIODevice& device, const Layout& layout, qint64 fileSize, int iconSize) {
+    if (layout.imageSize == 0 || layout.dataOffset + std::int64_t{layout.imageSize} > fileSize ||
+        layout.palette.empty())
+        damaged();
+    if (!device.seek(layout.dataOffset)) damaged();
+    ByteStream data(device, layout.imageSize);
+    IconSums sums(layout, iconSize);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(layout.width), 0);
+    std::int64_t r = 0;
+    std::int64_t x = 0;
+    const auto put = [&](std::uint32_t index) {
+        if (x < layout.width) row[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(index);
+        ++x;
+    };
+    const auto endRow = [&] {
+        if (r < layout.height)
+            sums.addRow(r, [&](std::int64_t px) {
+                const std::uint8_t index = row[static_cast<std::size_t>(px)];
+                return index < layout.palette.size() ? layout.palette[index] : qRgb(0, 0, 0);
+            });
+        std::fill(row.begin(), row.end(), 0);
+        ++r;
+        x = 0;
+    };
+    const bool four = layout.bits == 4;
+    while (r < layout.height) {
+        const std::uint8_t count = data.next();
+        const std::uint8_t value = data.next();
+        if (count > 0) {
+            for (int i = 0; i < count; ++i)
+                put(four ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+        } else if (value == 0) {
+            endRow();
+        } else if (value == 1) {
+            while (r < layout.height) endRow();
+        } else if (value == 2) {
+            const std::uint8_t dx = data.next();
+            const std::uint8_t dy = data.next();
+            const std::int64_t column = x + dx;
+            for (int i = 0; i < dy && r < layout.height; ++i) endRow();
+            x = column;
+        } else {
+            std::uint8_t byte = 0;
+            for (int i = 0; i < value; ++i) {
+                if (!four || i % 2 == 0) byte = data.next();
+                put(four ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte);
+            }
+            // Each absolute run fills whole 16-bit words.
+            const int bytes = four ? (value + 1) / 2 : value;
+            if (bytes % 2 != 0) data.next();
         }
     }
-    QImage icon(iconSize, iconSize,
-                layout.channels[3].mask != 0 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    for (int y = 0; y < iconSize; ++y)
-        for (int x = 0; x < iconSize; ++x) {
-            const Sum& s = sums[static_cast<std::size_t>(y * iconSize + x)];
-            const auto mean = [&s](std::uint64_t total) {
-                return static_cast<int>((total + s.n / 2) / s.n);
-            };
-            icon.setPixel(x, y, qRgba(mean(s.r), mean(s.g), mean(s.b), mean(s.a)));
-        }
-    return icon;
+    return sums.icon();
 }
 
 }  // namespace
@@ -201,24 +307,22 @@ QImage averaged(QIODevice& device, const Layout& layout, qint64 fileSize, int ic
 QImage readBitmapIcon(QIODevice& device, qint64 fileSize, int iconSize) {
     const Layout layout = readLayout(device);
     if (layout.width < iconSize || layout.height < iconSize) tooSmall();
-    const bool uncompressed = layout.compression == kUncompressed ||
-                              layout.compression == kBitFields ||
-                              layout.compression == kAlphaBitFields;
-    const bool knownDepth = layout.bits == 1 || layout.bits == 4 || layout.bits == 8 ||
-                            layout.bits == 16 || layout.bits == 24 || layout.bits == 32;
-    if (uncompressed) {
-        if (!knownDepth) damaged();
-        return averaged(device, layout, fileSize, iconSize);
+    switch (layout.compression) {
+        case kUncompressed:
+        case kBitFields:
+        case kAlphaBitFields:
+            if (layout.bits == 1 || layout.bits == 4 || layout.bits == 8 || layout.bits == 16 ||
+                layout.bits == 24 || layout.bits == 32)
+                return uncompressed(device, layout, fileSize, iconSize);
+            break;
+        case kRunLength8:
+            if (layout.bits == 8) return runLength(device, layout, fileSize, iconSize);
+            break;
+        case kRunLength4:
+            if (layout.bits == 4) return runLength(device, layout, fileSize, iconSize);
+            break;
     }
-    // Compressed pixel data must be all there before Qt decodes it.
-    if (layout.imageSize == 0 || layout.dataOffset + std::int64_t{layout.imageSize} > fileSize)
-        damaged();
-    if (!device.seek(0)) damaged();
-    QImageReader reader(&device, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (image.isNull()) damaged();
-    return image.scaled(iconSize, iconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    damaged();
 }
 
 }  // namespace tessar

@@ -1,7 +1,7 @@
 #pragma once
 // Reads a Windows bitmap straight into a small square icon, one row at a time, so that a bitmap
-// of any size costs no more memory than one of its rows. Uncompressed bitmaps are decoded here,
-// each icon pixel the average of the bitmap pixels it covers; compressed ones go to Qt's reader.
+// of any size costs no more memory than one of its rows; each icon pixel is the mean of the
+// bitmap pixels it covers. Uncompressed and run-length encoded bitmaps of every depth.
 
 #include <QIODevice>
 #include <QImage>

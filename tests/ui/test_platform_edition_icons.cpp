@@ -97,7 +97,9 @@ std::string bitmapHeader(std::int32_t width, std::int32_t height) {
 
 TEST_F(EditionIconListTest, FileNameThatIsNotUtf8IsOpenedByItsBytes) {
     const std::filesystem::path written = writeImage("plain.bmp", {16, 16}, "BMP", Qt::green);
-    const std::filesystem::path latin1 = written.parent_path() / "\xC9" "dition.bmp";
+    const std::filesystem::path latin1 = written.parent_path() /
+                                         "\xC9"
+                                         "dition.bmp";
     std::filesystem::rename(written, latin1);
     EXPECT_EQ(m_icons.addEditionBitmap(latin1), 0);
     EXPECT_EQ(m_icons.icon(0).toImage().pixelColor(3, 3), QColor(Qt::green));
@@ -140,6 +142,76 @@ TEST_F(EditionIconListTest, BitmapOf8000By8000PixelsBecomesAnIcon) {
     EXPECT_EQ(icon.size(), QSize(16, 16));
     EXPECT_EQ(icon.pixelColor(8, 2), QColor(Qt::black));
     EXPECT_EQ(icon.pixelColor(8, 13), QColor(Qt::white));
+}
+
+// A 16 x 16 bitmap of `bits` per pixel, run-length encoded, with a grey palette whose first
+// colour is (1, 2, 3); `declared` is the size of the pixel data the header gives.
+std::string runLengthBitmap(int bits, const std::string& data, std::uint32_t declared) {
+    std::string palette;
+    for (int i = 0; i < (1 << bits); ++i) {
+        const char grey = static_cast<char>(i * 10);
+        palette += i == 0 ? std::string("\x03\x02\x01\0", 4) : std::string{grey, grey, grey, 0};
+    }
+    std::string file;
+    const auto put = [&file](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) file += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    const std::uint32_t offset = 54 + static_cast<std::uint32_t>(palette.size());
+    file += "BM";
+    put(offset + declared, 4);
+    put(0, 4);
+    put(offset, 4);
+    for (const auto& [value, bytes] :
+         std::initializer_list<std::pair<std::uint32_t, int>>{{40, 4},
+                                                              {16, 4},
+                                                              {16, 4},
+                                                              {1, 2},
+                                                              {static_cast<std::uint32_t>(bits), 2},
+                                                              {bits == 8 ? 1u : 2u, 4},
+                                                              {declared, 4},
+                                                              {2835, 4},
+                                                              {2835, 4},
+                                                              {0, 4},
+                                                              {0, 4}})
+        put(value, bytes);
+    return file + palette + data;
+}
+
+TEST_F(EditionIconListTest, RunLengthBitmapsDecodeAndUnsetPixelsTakeTheFirstColour) {
+    // Eight rows of runs from the bottom up, then the end-of-bitmap mark.
+    std::string rle8;
+    for (int row = 0; row < 8; ++row) rle8 += std::string{16, static_cast<char>(row + 1), 0, 0};
+    rle8 += std::string("\0\x01", 2);
+    // Every row one absolute run of the sixteen colours, then the end of the line.
+    std::string rle4;
+    for (int row = 0; row < 16; ++row)
+        rle4 += std::string("\0\x10\x01\x23\x45\x67\x89\xAB\xCD\xEF\0\0", 12);
+    const auto load = [&](const char* name, const std::string& bytes) {
+        std::ofstream(m_dir.filePath(name).toStdString(), std::ios::binary) << bytes;
+        EditionIconList icons;
+        icons.addEditionBitmap(m_dir.filePath(name).toStdString());
+        return icons.icon(0).toImage();
+    };
+    const QImage eight =
+        load("rle8.bmp", runLengthBitmap(8, rle8, static_cast<std::uint32_t>(rle8.size())));
+    EXPECT_EQ(eight.pixelColor(5, 15), QColor(10, 10, 10));
+    EXPECT_EQ(eight.pixelColor(5, 8), QColor(80, 80, 80));
+    EXPECT_EQ(eight.pixelColor(5, 7), QColor(1, 2, 3));
+    EXPECT_EQ(eight.pixelColor(5, 0), QColor(1, 2, 3));
+    const QImage four =
+        load("rle4.bmp", runLengthBitmap(4, rle4, static_cast<std::uint32_t>(rle4.size())));
+    EXPECT_EQ(four.pixelColor(0, 3), QColor(1, 2, 3));
+    EXPECT_EQ(four.pixelColor(7, 3), QColor(70, 70, 70));
+    EXPECT_EQ(four.pixelColor(15, 12), QColor(150, 150, 150));
+
+    // Data cut short, or shorter than the header says: damaged.
+    for (const std::string& bytes :
+         {runLengthBitmap(8, rle8.substr(0, 10), 10),
+          runLengthBitmap(8, rle8, static_cast<std::uint32_t>(rle8.size() + 100))}) {
+        std::ofstream(m_dir.filePath("cut.bmp").toStdString(), std::ios::binary) << bytes;
+        EXPECT_THROW(m_icons.addEditionBitmap(m_dir.filePath("cut.bmp").toStdString()),
+                     std::runtime_error);
+    }
 }
 
 // Every depth Qt writes decodes to the very pixels Qt's own reader gives.
