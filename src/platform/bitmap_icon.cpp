@@ -19,6 +19,7 @@ constexpr std::uint32_t kRunLength8 = 1;
 constexpr std::uint32_t kRunLength4 = 2;
 constexpr std::uint32_t kBitFields = 3;
 constexpr std::uint32_t kAlphaBitFields = 6;
+constexpr std::int64_t kMaxPixels = std::int64_t{1} << 30;
 
 [[noreturn]] void damaged() {
     throw std::runtime_error("the file is damaged or is not a bitmap");
@@ -48,7 +49,9 @@ struct Channel {
         max = mask >> shift;
     }
     std::uint32_t of(std::uint32_t pixel) const {
-        return max == 0 ? 0 : ((pixel & mask) >> shift) * 255 / max;
+        return max == 0
+                   ? 0
+                   : static_cast<std::uint32_t>(std::uint64_t{(pixel & mask) >> shift} * 255 / max);
     }
 };
 
@@ -154,32 +157,41 @@ QRgb pixelAt(const Layout& layout, const std::uint8_t* row, std::int64_t x) {
     }
 }
 
-// The icon's pixels as sums of the bitmap pixels each one covers, filled a row at a time.
+// The icon's pixels as sums of the bitmap pixels each one covers, filled a pixel at a time in
+// file order, so that nothing as wide as a row is kept.
 class IconSums {
 public:
     IconSums(const Layout& layout, int iconSize)
         : m_layout(layout),
           m_size(iconSize),
-          m_sums(static_cast<std::size_t>(iconSize * iconSize)) {
-        m_column.reserve(static_cast<std::size_t>(layout.width));
-        for (std::int64_t x = 0; x < layout.width; ++x)
-            m_column.push_back(static_cast<int>(x * iconSize / layout.width));
+          m_sums(static_cast<std::size_t>(iconSize * iconSize)) {}
+
+    // Starts row `r` of the file.
+    void startRow(std::int64_t r) {
+        const std::int64_t y = m_layout.bottomUp ? m_layout.height - 1 - r : r;
+        m_line = &m_sums[static_cast<std::size_t>(y * m_size / m_layout.height * m_size)];
+        m_x = 0;
+        m_column = 0;
     }
 
-    // Adds row `r` in file order, its pixels given by `pixel(x)`.
-    template <typename Pixel>
-    void addRow(std::int64_t r, Pixel pixel) {
-        const std::int64_t y = m_layout.bottomUp ? m_layout.height - 1 - r : r;
-        Sum* line = &m_sums[static_cast<std::size_t>(y * m_size / m_layout.height * m_size)];
-        for (std::int64_t x = 0; x < m_layout.width; ++x) {
-            const QRgb colour = pixel(x);
-            Sum& sum = line[m_column[static_cast<std::size_t>(x)]];
-            sum.r += static_cast<std::uint64_t>(qRed(colour));
-            sum.g += static_cast<std::uint64_t>(qGreen(colour));
-            sum.b += static_cast<std::uint64_t>(qBlue(colour));
-            sum.a += static_cast<std::uint64_t>(qAlpha(colour));
-            ++sum.n;
-        }
+    // The row's next pixel; those past its width are dropped.
+    void add(QRgb colour) {
+        if (m_x >= m_layout.width) return;
+        while ((m_column + 1) * m_layout.width <= m_x * m_size) ++m_column;
+        Sum& sum = m_line[m_column];
+        sum.r += static_cast<std::uint64_t>(qRed(colour));
+        sum.g += static_cast<std::uint64_t>(qGreen(colour));
+        sum.b += static_cast<std::uint64_t>(qBlue(colour));
+        sum.a += static_cast<std::uint64_t>(qAlpha(colour));
+        ++sum.n;
+        ++m_x;
+    }
+
+    std::int64_t column() const { return m_x; }
+
+    // Gives the row's remaining pixels the colour.
+    void finishRow(QRgb fill) {
+        while (m_x < m_layout.width) add(fill);
     }
 
     QImage icon() const {
@@ -203,7 +215,9 @@ private:
     const Layout& m_layout;
     int m_size;
     std::vector<Sum> m_sums;
-    std::vector<int> m_column;
+    Sum* m_line = nullptr;
+    std::int64_t m_x = 0;
+    std::int64_t m_column = 0;
 };
 
 QImage uncompressed(QIODevice& device, const Layout& layout, qint64 fileSize, int iconSize) {
@@ -218,7 +232,8 @@ QImage uncompressed(QIODevice& device, const Layout& layout, qint64 fileSize, in
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(row.constData());
     for (std::int64_t r = 0; r < layout.height; ++r) {
         if (device.read(row.data(), stride) != stride) damaged();
-        sums.addRow(r, [&](std::int64_t x) { return pixelAt(layout, bytes, x); });
+        sums.startRow(r);
+        for (std::int64_t x = 0; x < layout.width; ++x) sums.add(pixelAt(layout, bytes, x));
     }
     return sums.icon();
 }
@@ -254,22 +269,15 @@ QImage runLength(QIODevice& device, const Layout& layout, qint64 fileSize, int i
     if (!device.seek(layout.dataOffset)) damaged();
     ByteStream data(device, layout.imageSize);
     IconSums sums(layout, iconSize);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(layout.width), 0);
-    std::int64_t r = 0;
-    std::int64_t x = 0;
+    const QRgb unset = layout.palette[0];
     const auto put = [&](std::uint32_t index) {
-        if (x < layout.width) row[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(index);
-        ++x;
+        sums.add(index < layout.palette.size() ? layout.palette[index] : qRgb(0, 0, 0));
     };
+    std::int64_t r = 0;
+    sums.startRow(r);
     const auto endRow = [&] {
-        if (r < layout.height)
-            sums.addRow(r, [&](std::int64_t px) {
-                const std::uint8_t index = row[static_cast<std::size_t>(px)];
-                return index < layout.palette.size() ? layout.palette[index] : qRgb(0, 0, 0);
-            });
-        std::fill(row.begin(), row.end(), 0);
-        ++r;
-        x = 0;
+        sums.finishRow(unset);
+        if (++r < layout.height) sums.startRow(r);
     };
     const bool four = layout.bits == 4;
     while (r < layout.height) {
@@ -283,11 +291,13 @@ QImage runLength(QIODevice& device, const Layout& layout, qint64 fileSize, int i
         } else if (value == 1) {
             while (r < layout.height) endRow();
         } else if (value == 2) {
+            // A jump right and up; the pixels jumped over keep the unset colour.
             const std::uint8_t dx = data.next();
             const std::uint8_t dy = data.next();
-            const std::int64_t column = x + dx;
+            const std::int64_t column = sums.column() + dx;
             for (int i = 0; i < dy && r < layout.height; ++i) endRow();
-            x = column;
+            if (r < layout.height)
+                while (sums.column() < std::min(column, layout.width)) sums.add(unset);
         } else {
             std::uint8_t byte = 0;
             for (int i = 0; i < value; ++i) {
@@ -307,6 +317,9 @@ QImage runLength(QIODevice& device, const Layout& layout, qint64 fileSize, int i
 QImage readBitmapIcon(QIODevice& device, qint64 fileSize, int iconSize) {
     const Layout layout = readLayout(device);
     if (layout.width < iconSize || layout.height < iconSize) tooSmall();
+    // Beyond this a run-length bitmap of a few bytes would keep the reader busy for minutes.
+    if (layout.width * layout.height > kMaxPixels)
+        throw std::runtime_error("the bitmap has more than 1073741824 pixels");
     switch (layout.compression) {
         case kUncompressed:
         case kBitFields:
