@@ -188,9 +188,4 @@ bool registerDeckFileType(const std::filesystem::path& program) {
     return writeDeckFileType(program, dataHome);
 }
 
-std::filesystem::path runningProgramFile() {
-    std::error_code ec;
-    return std::filesystem::read_symlink("/proc/self/exe", ec);
-}
-
 }  // namespace tessar

@@ -33,7 +33,4 @@ bool writeDeckFileType(const std::filesystem::path& program, const QString& data
 // claims "*.tsd" yet; a type that another program registered is left alone.
 bool registerDeckFileType(const std::filesystem::path& program);
 
-// The running program's file, as the file system names it (bytes, not decoded).
-std::filesystem::path runningProgramFile();
-
 }  // namespace tessar

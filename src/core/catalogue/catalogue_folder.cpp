@@ -77,16 +77,20 @@ bool holdsSpoilerFiles(const std::filesystem::path& folder) {
     return !filesWithSuffix(folder, ".tsp").empty();
 }
 
+std::filesystem::path runningProgramFile() {
+    std::error_code ec;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : program;
+}
+
 CatalogueEnvironment processEnvironment(std::optional<std::filesystem::path> givenFolder) {
     const auto variable = [](const char* name) {
         const char* value = std::getenv(name);
         return std::string(value != nullptr ? value : "");
     };
     CatalogueEnvironment environment;
-    // The program's file as the system names it: bytes, whatever their encoding.
-    std::error_code ec;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec && program.is_absolute()) environment.programFolder = program.parent_path();
+    const std::filesystem::path program = runningProgramFile();
+    if (program.is_absolute()) environment.programFolder = program.parent_path();
     environment.givenFolder = std::move(givenFolder);
     environment.home = variable("HOME");
     environment.dataHome = variable("XDG_DATA_HOME");

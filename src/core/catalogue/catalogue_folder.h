@@ -32,6 +32,10 @@ struct CatalogueFolder {
     std::filesystem::path userFolder;
 };
 
+// The running program's file, as the file system names it (bytes, not decoded); empty when
+// the system does not say.
+std::filesystem::path runningProgramFile();
+
 // The environment of this process: its program folder and its variables.
 CatalogueEnvironment processEnvironment(std::optional<std::filesystem::path> givenFolder);
 

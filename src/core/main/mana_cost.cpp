@@ -2,9 +2,7 @@
 
 namespace tessar {
 
-namespace {
-
-int symbolOf(unsigned char c) {
+int ManaSymbolOf(char c) {
     switch (c) {
         case 'B':
             return 0;
@@ -21,8 +19,6 @@ int symbolOf(unsigned char c) {
     }
 }
 
-}  // namespace
-
 ManaSplit SplitManaCost(std::string_view cost) {
     ManaSplit split;
     for (const char ch : cost) {
@@ -31,7 +27,7 @@ ManaSplit SplitManaCost(std::string_view cost) {
             split.labelText += ch;
             split.labelText += ' ';
         } else if (c >= ';' && c <= 'W') {
-            split.manaSlots.push_back({symbolOf(c), split.labelText});
+            split.manaSlots.push_back({ManaSymbolOf(static_cast<char>(c)), split.labelText});
         }
     }
     return split;

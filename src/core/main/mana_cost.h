@@ -22,6 +22,10 @@ struct ManaSplit {
     std::vector<ManaSlot> manaSlots;  // not "slots": Qt defines that word as a macro
 };
 
+// The mana symbol picture of a cost letter: 0 B, 1 U, 2 G, 3 R, 4 W (capitals only), else
+// kManaBlank.
+int ManaSymbolOf(char c);
+
 // Codes below ':' and 'X' go to the label followed by a space; codes ';' to 'W' make a slot;
 // every other byte is dropped.
 ManaSplit SplitManaCost(std::string_view cost);

@@ -3,6 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "core/catalogue/text.h"
+#include "core/main/mana_cost.h"
+
 namespace tessar {
 
 namespace {
@@ -10,27 +13,6 @@ namespace {
 constexpr int kRight = kFaceWidth - 3;  // the clip's right edge, just inside the frame
 constexpr int kSymbolPitch = 16;
 constexpr int kRulesLineHeight = 14;
-
-char upperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-int symbolIndex(char c) {
-    switch (c) {
-        case 'B':
-            return 0;
-        case 'U':
-            return 1;
-        case 'G':
-            return 2;
-        case 'R':
-            return 3;
-        case 'W':
-            return 4;
-        default:
-            return -1;
-    }
-}
 
 FaceStep text(FaceFont font, std::string_view value, int x, int y, std::optional<FaceRect> clip) {
     FaceStep step;
@@ -64,7 +46,7 @@ void addCost(std::vector<FaceStep>& steps, std::string_view cost, bool manaSymbo
         const int x = 50 + kSymbolPitch * static_cast<int>(i);
         if (code < static_cast<unsigned char>(':') || c == 'X') {
             steps.push_back(text(FaceFont::Basic, std::string_view(&c, 1), x, 34, std::nullopt));
-        } else if (const int symbol = symbolIndex(c); symbol >= 0) {
+        } else if (const int symbol = ManaSymbolOf(c); symbol != kManaBlank) {
             FaceStep step;
             step.kind = FaceStep::Kind::Symbol;
             step.symbol = symbol;
@@ -79,20 +61,20 @@ void addCost(std::vector<FaceStep>& steps, std::string_view cost, bool manaSymbo
 
 std::string ColourWord(std::string_view cardColor) {
     static constexpr std::array<std::pair<char, const char*>, 8> kWords{{
-        {'B', "Black"},
-        {'U', "Blue"},
-        {'L', "Land"},
-        {'R', "Red"},
-        {'G', "Green"},
-        {'W', "White"},
-        {'A', "Artifact"},
-        {'Z', "Multicolor"},
+        {'b', "Black"},
+        {'u', "Blue"},
+        {'l', "Land"},
+        {'r', "Red"},
+        {'g', "Green"},
+        {'w', "White"},
+        {'a', "Artifact"},
+        {'z', "Multicolor"},
     }};
     if (cardColor.size() == 1) {
         for (const auto& [letter, word] : kWords)
-            if (upperAscii(cardColor[0]) == letter) return word;
+            if (foldAscii(cardColor[0]) == letter) return word;
     }
-    if (!cardColor.empty() && upperAscii(cardColor[0]) == 'X') return "Multicolor";
+    if (!cardColor.empty() && foldAscii(cardColor[0]) == 'x') return "Multicolor";
     return std::string(cardColor);
 }
 
