@@ -1,22 +1,31 @@
-// Loading a large catalogue: the whole loader against only reading the files and splitting
-// them into lines, and the memory the loaded catalogue takes against the corpus size.
+// Loading a large catalogue of 100,000 and 1,000,000 cards over 100 files: `tessar-cli check`
+// against `wc -l` on the same files (both as the user runs them), the loader in this process
+// against only reading the files and splitting them into lines, and the memory the loaded
+// catalogue takes against the corpus size.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/catalogue/catalogue_loader.h"
 #include "core/catalogue/corpus_generator.h"
 #include "core/catalogue/spoiler_reader.h"
 
+extern char** environ;
+
 namespace {
 
-constexpr std::size_t kCards = 100000;
 constexpr std::size_t kEditions = 100;
 
 class NoIcons : public tessar::EditionIcons {
@@ -26,14 +35,15 @@ public:
     }
 };
 
-// The corpus, generated once into a temporary folder and removed at exit.
+// A corpus, generated once into a temporary folder and removed at exit.
 struct Corpus {
-    Corpus() {
+    explicit Corpus(std::size_t cards) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "tessar-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         folder = pattern;
-        bytes = tessar::writeCorpus(folder, kCards, kEditions, 1);
+        bytes = tessar::writeCorpus(folder, cards, kEditions, 1);
+        files = tessar::filesWithSuffix(folder, ".tsp");
     }
     ~Corpus() {
         std::error_code ec;
@@ -41,19 +51,74 @@ struct Corpus {
     }
     std::filesystem::path folder;
     std::uintmax_t bytes = 0;
+    std::vector<std::filesystem::path> files;
 };
 
-const Corpus& corpus() {
-    static const Corpus instance;
-    return instance;
+const Corpus& corpus(const benchmark::State& state) {
+    static std::map<std::int64_t, std::unique_ptr<Corpus>> made;
+    auto& c = made[state.range(0)];
+    if (!c) c = std::make_unique<Corpus>(static_cast<std::size_t>(state.range(0)));
+    return *c;
 }
 
 std::size_t heapInUse() {
     return mallinfo2().uordblks;
 }
 
+// Runs the program with its output thrown away; returns its peak resident size in bytes.
+long runQuietly(const std::string& program, const std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int error =
+        ::posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) throw std::runtime_error("cannot start " + program);
+    int status = 0;
+    struct rusage usage {};
+    ::wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(program + " failed");
+    return usage.ru_maxrss * 1024;
+}
+
+std::string cliPath() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tessar-cli").string();
+}
+
+// `tessar-cli check` on the corpus folder, from start to exit.
+void BM_CheckCommand(benchmark::State& state) {
+    const Corpus& c = corpus(state);
+    const std::string cli = cliPath();
+    long peak = 0;
+    for (auto _ : state) peak = runQuietly(cli, {"check", c.folder.string()});
+    // The same run on an empty folder: what the program takes without a catalogue.
+    const std::filesystem::path empty = c.folder / "empty";
+    std::filesystem::create_directory(empty);
+    const long baseline = runQuietly(cli, {"check", empty.string()});
+    std::filesystem::remove(empty);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.bytes));
+    state.counters["peak_over_corpus"] =
+        static_cast<double>(peak - baseline) / static_cast<double>(c.bytes);
+}
+BENCHMARK(BM_CheckCommand)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor beside it: `wc -l` on the same files.
+void BM_WcLines(benchmark::State& state) {
+    const Corpus& c = corpus(state);
+    std::vector<std::string> args{"-l"};
+    for (const auto& file : c.files) args.push_back(file.string());
+    for (auto _ : state) runQuietly("wc", args);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.bytes));
+}
+BENCHMARK(BM_WcLines)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_LoadCatalogue(benchmark::State& state) {
-    const Corpus& c = corpus();
+    const Corpus& c = corpus(state);
     double catalogueBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -68,7 +133,8 @@ void BM_LoadCatalogue(benchmark::State& state) {
         // Measuring the heap and freeing the catalogue are not part of loading.
         state.PauseTiming();
         catalogueBytes = static_cast<double>(heapInUse() - before);
-        if (lv1->count() != kCards) state.SkipWithError("wrong card count");
+        if (lv1->count() != static_cast<std::size_t>(state.range(0)))
+            state.SkipWithError("wrong card count");
         lv1.reset();
         lidef.reset();
         state.ResumeTiming();
@@ -78,14 +144,19 @@ void BM_LoadCatalogue(benchmark::State& state) {
     state.counters["catalogue_bytes"] = catalogueBytes;
     state.counters["memory_ratio"] = catalogueBytes / static_cast<double>(c.bytes);
 }
-BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCatalogue)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-// The floor under the loader: the same files read and cut into lines, nothing else.
+// The floor under the loader in this process: the same files read and cut into lines, on one
+// thread, nothing else.
 void BM_SplitLines(benchmark::State& state) {
-    const Corpus& c = corpus();
+    const Corpus& c = corpus(state);
     for (auto _ : state) {
         std::size_t lines = 0;
-        for (const auto& file : tessar::filesWithSuffix(c.folder, ".tsp")) {
+        for (const auto& file : c.files) {
             const std::string text = tessar::readWholeFile(file);
             tessar::LineReader reader(text);
             std::string_view line;
@@ -98,7 +169,7 @@ void BM_SplitLines(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.bytes));
 }
-BENCHMARK(BM_SplitLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SplitLines)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

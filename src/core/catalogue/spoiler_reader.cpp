@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/catalogue/card_field.h"
 
 namespace tessar {
@@ -38,9 +42,23 @@ namespace {
 constexpr char kLf = '\n';
 constexpr char kCr = '\r';
 
-// Where the first LF, CR or Ctrl-Z lies at or after `from`, or `size`. Eight bytes at a time:
-// the lowest flagged byte of a word is always a true hit.
+// Where the first LF, CR or Ctrl-Z lies at or after `from`, or `size`. Sixteen bytes at a time
+// where the processor has SSE2, else eight (the lowest flagged byte of a word is always a true
+// hit), then one at a time.
 std::size_t nextStop(const char* text, std::size_t from, std::size_t size) {
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8(kLf);
+    const __m128i cr = _mm_set1_epi8(kCr);
+    const __m128i ctrlZ = _mm_set1_epi8(kCtrlZ);
+    for (; from + 16 <= size; from += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from));
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)),
+                         _mm_cmpeq_epi8(block, ctrlZ));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        if (mask != 0) return from + static_cast<std::size_t>(std::countr_zero(mask));
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t kOnes = 0x0101010101010101u;
         constexpr std::uint64_t kHighs = 0x8080808080808080u;
