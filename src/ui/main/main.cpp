@@ -1,6 +1,7 @@
 #include "ui/main/main.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <algorithm>
 
@@ -38,6 +39,8 @@ namespace {
 
 // How often at most the filter tells its progress bar, over a whole run.
 constexpr std::size_t kProgressUpdates = 256;
+// Milliseconds between two updates of the progress bar.
+constexpr qint64 kProgressFrameMs = 16;
 
 void addSeparator(QWidget* panel, int y) {
     makeBevel(QRect(0, y, panel->width(), 2), panel);
@@ -312,12 +315,21 @@ void Ttessarf::bapplyClick() {
     progress->setValue(0);
     // At least one step: a range of 0..0, from a single card, is drawn as a busy bar.
     if (!source.empty()) progress->setMaximum(std::max(1, static_cast<int>(source.count()) - 1));
-    // One step per card, but the bar is only told when it could show the difference: each
-    // update formats its text, which would cost more than the filter itself.
+    // One step per card, but the bar is only told when it could show the difference, and at
+    // most once a frame: each update repaints it, which would cost more than the filter itself.
     int done = 0;
     const int stride = std::max(1, static_cast<int>(source.count() / kProgressUpdates));
+    int untilTold = stride;
+    QElapsedTimer sinceShown;
+    sinceShown.start();
     const FilterRun run = applyFilter(m_lv1, m_lidef, wholeCatalogue, query, [&] {
-        if (++done % stride == 0) progress->setValue(done);
+        ++done;
+        if (--untilTold > 0) return;
+        untilTold = stride;
+        if (sinceShown.elapsed() >= kProgressFrameMs) {
+            progress->setValue(done);
+            sinceShown.restart();
+        }
     });
     if (run.shown) replaceShownCards(*run.shown);
     if (!run.error.empty()) {
