@@ -28,68 +28,43 @@ Ttessarf& shownWindow(const benchmark::State& state) {
     return window;
 }
 
-// Sets the search box without running the search.
-void setSearchTextQuietly(DetailsPanel* details, const QString& text) {
-    details->Edit1()->blockSignals(true);
-    details->Edit1()->setText(text);
-    details->Edit1()->blockSignals(false);
-}
-
-// An empty box, then one letter typed: one search over the whole shown list.
-void typeOneLetter(benchmark::State& state, int mode) {
+// The box goes from `before` (searched, shown and painted untimed) to `after`: the search,
+// the drop list and the table as the user then sees them.
+void typeInSearchBox(benchmark::State& state, int mode, const QString& before,
+                     const QString& after) {
     Ttessarf& window = shownWindow(state);
     DetailsPanel* details = window.detailsPanel();
     details->rg1()->setItemIndex(mode);
     for (auto _ : state) {
         state.PauseTiming();
         details->Edit1()->setText(QString());
+        details->Edit1()->setText(before);
         window.repaint();
         state.ResumeTiming();
-        details->Edit1()->setText(QStringLiteral("s"));
+        details->Edit1()->setText(after);
         window.repaint();
     }
     state.counters["matches"] = static_cast<double>(details->lbdModel()->rowCount());
+    details->Edit1()->setText(QString());
 }
 
+// An empty box, then one letter typed: one search over the whole shown list.
 void searchLetterBegins(benchmark::State& state) {
-    typeOneLetter(state, kSearchBegins);
+    typeInSearchBox(state, kSearchBegins, QString(), QStringLiteral("s"));
 }
 
 void searchLetterContains(benchmark::State& state) {
-    typeOneLetter(state, kSearchContains);
+    typeInSearchBox(state, kSearchContains, QString(), QStringLiteral("s"));
 }
 
 // A second letter after the first: the search narrows what the first one found.
 void searchSecondLetter(benchmark::State& state) {
-    Ttessarf& window = shownWindow(state);
-    DetailsPanel* details = window.detailsPanel();
-    details->rg1()->setItemIndex(kSearchContains);
-    for (auto _ : state) {
-        state.PauseTiming();
-        details->Edit1()->setText(QString());
-        details->Edit1()->setText(QStringLiteral("s"));
-        window.repaint();
-        state.ResumeTiming();
-        details->Edit1()->setText(QStringLiteral("st"));
-        window.repaint();
-    }
-    state.counters["matches"] = static_cast<double>(details->lbdModel()->rowCount());
+    typeInSearchBox(state, kSearchContains, QStringLiteral("s"), QStringLiteral("st"));
 }
 
 // Backspace on a one-letter box that found most of the catalogue.
 void backspaceToEmpty(benchmark::State& state) {
-    Ttessarf& window = shownWindow(state);
-    DetailsPanel* details = window.detailsPanel();
-    details->rg1()->setItemIndex(kSearchContains);
-    for (auto _ : state) {
-        state.PauseTiming();
-        details->Edit1()->setText(QStringLiteral("s"));
-        window.repaint();
-        state.ResumeTiming();
-        details->Edit1()->setText(QString());
-        window.repaint();
-    }
-    setSearchTextQuietly(details, QString());
+    typeInSearchBox(state, kSearchContains, QStringLiteral("s"), QString());
 }
 
 // "Color", "In the text", e: keeps most cards.

@@ -186,24 +186,7 @@ TEST(LoadCatalogue, BitmapFailureEndsLoadingNamingTheFile) {
     EXPECT_EQ(summary(result.lidef), summary(result.lv1));
 }
 
-TEST(LoadCatalogue, UnreadableSpoilerFileEndsLoadingNamingTheFile) {
-    TempFolder folder;
-    folder.copyFixture("two_cards.tsp", "A.tsp");
-    folder.copyFixture("two_cards.tsp", "B.tsp");
-    folder.copyFixture("two_cards.tsp", "C.tsp");
-
-    // B vanishes between the listing and its reading, as on a folder being changed.
-    Loaded result;
-    load(folder.path(), result, [&](const std::string& name) {
-        if (name == "B.tsp") std::filesystem::remove(folder.path() / name);
-    });
-    EXPECT_THAT(result.error, HasSubstr("\"B.tsp\""));
-    EXPECT_THAT(result.started, ElementsAre("A.tsp", "B.tsp"));
-    EXPECT_THAT(summary(result.lidef),
-                ElementsAre("Stone Warden / A / -1", "Quick Spark / A / -1"));
-}
-
-// A spoiler file turned into something that cannot be loaded just before its turn.
+// A spoiler file removed or turned into something that cannot be loaded just before its turn.
 struct HostileFileCase {
     const char* label;
     void (*make)(const std::filesystem::path& file);
@@ -233,6 +216,10 @@ TEST_P(LoadHostileFile, EndsLoadingNamingTheFileAndKeepsTheCardsBefore) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadHostileFile,
     testing::Values(
+        // The file vanishes between the listing and its reading, as on a folder being changed.
+        HostileFileCase{"RemovedBeforeItsTurn",
+                        [](const std::filesystem::path& file) { std::filesystem::remove(file); },
+                        "No such file or directory"},
         // Opening a FIFO for reading would wait for a writer that never comes.
         HostileFileCase{"SwappedForFifo",
                         [](const std::filesystem::path& file) {
