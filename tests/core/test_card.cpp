@@ -109,5 +109,28 @@ TEST(CardList, AssignedListsAreIndependentSequences) {
     EXPECT_EQ(lv1.at(0), Card("A", kTenFields, 1));
 }
 
+TEST(CardList, ACopyOfAStoredCardOutlivesItsListsAndIsThatCard) {
+    CardList copies;
+    {
+        auto store = std::make_shared<CardStore>(4);
+        const std::vector<std::uint32_t> oneField{5};
+        store->add("A", "Green", oneField);
+        store->add("", "", {});
+        store->add("", "Black", oneField);
+        store->finish();
+        CardList lidef;
+        lidef.appendAll(store);
+        const Card copy = lidef.at(2);
+        copies.append(copy);
+        copies.append(Card(lidef.at(0)));
+        EXPECT_EQ(copies.ptrAt(0), lidef.ptrAt(2));
+        EXPECT_EQ(copies.ptrAt(1), lidef.ptrAt(0));
+    }
+    // The store went with its list but the copies keep it.
+    EXPECT_EQ(copies.at(0).field(0), "Black");
+    EXPECT_EQ(copies.at(1).name(), "A");
+    EXPECT_EQ(copies.at(1).editionIcon(), 4);
+}
+
 }  // namespace
 }  // namespace tessar

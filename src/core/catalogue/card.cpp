@@ -89,13 +89,15 @@ void CardStore::finish() {
 }
 
 const Card& CardStore::own(const Card& card) const {
-    // The store's cards lie in the order of their names in the one name buffer; two cards with
-    // the same name and field places read the same texts, so either serves.
+    // The store's cards lie in the order of their places in the name and end buffers (a card
+    // without fields takes no room there, so it comes before one with fields at the same
+    // places); two cards alike in all three are alike in every text, so either serves.
     const std::less<const void*> before;
     const auto it =
         std::lower_bound(m_cards.begin(), m_cards.end(), card, [&](const Card& a, const Card& b) {
-            return before(a.m_name, b.m_name) ||
-                   (a.m_name == b.m_name && before(a.m_ends, b.m_ends));
+            if (a.m_name != b.m_name) return before(a.m_name, b.m_name);
+            if (a.m_ends != b.m_ends) return before(a.m_ends, b.m_ends);
+            return a.m_fieldCount < b.m_fieldCount;
         });
     return *it;
 }
