@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +44,8 @@ struct Corpus {
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         folder = pattern;
         bytes = tessar::writeCorpus(folder, cards, kEditions, 1);
+        // Written back before any run, so that no run competes with the write-back.
+        ::sync();
         files = tessar::filesWithSuffix(folder, ".tsp");
     }
     ~Corpus() {
