@@ -2,10 +2,11 @@
 
 namespace tessar {
 
-AnalysisPass emptyPass(std::initializer_list<const char*> captions) {
+AnalysisPass emptyPass(std::span<const std::string_view> captions) {
     AnalysisPass pass;
     pass.lists.reserve(captions.size());
-    for (const char* caption : captions) pass.lists.push_back({caption, {}, std::nullopt});
+    for (const std::string_view caption : captions)
+        pass.lists.push_back({std::string(caption), {}, std::nullopt});
     return pass;
 }
 

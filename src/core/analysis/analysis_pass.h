@@ -4,9 +4,10 @@
 
 #include <cstddef>
 #include <exception>
-#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/catalogue/card.h"
@@ -35,7 +36,7 @@ struct AnalysisPass {
 };
 
 // Lists with these captions and no cards or labels yet.
-AnalysisPass emptyPass(std::initializer_list<const char*> captions);
+AnalysisPass emptyPass(std::span<const std::string_view> captions);
 
 // Runs `visit` on each position and card in order; an exception from it ends the pass at that card
 // and is recorded as its stop. Returns whether every card was visited.

@@ -37,7 +37,7 @@ std::string_view costOf(const Card& card) {
 }  // namespace
 
 AnalysisPass sortByColour(const CardList& deck) {
-    AnalysisPass pass = emptyPass({"Red", "Black", "White", "Blue", "Green", "Multicolor"});
+    AnalysisPass pass = emptyPass(kColourCaptions);
     const bool whole = visitCards(deck, pass, [&pass](std::size_t position, const Card& card) {
         std::array<bool, kColourCount> seen{};
         std::size_t colours = 0;

@@ -12,9 +12,11 @@
 
 namespace tessar {
 
-// The lists in window order: "Red", "Black", "White", "Blue", "Green", "Multicolor".
+// The lists in window order, by their captions: one per colour, then "Multicolor".
 inline constexpr std::size_t kColourCount = 5;
 inline constexpr std::size_t kMulticolourList = 5;
+inline constexpr std::array<std::string_view, kColourCount + 1> kColourCaptions{
+    "Red", "Black", "White", "Blue", "Green", "Multicolor"};
 
 // A card goes once into each colour whose letter (either case) its cost holds, and into
 // "Multicolor" too when it holds two or more. Labels read "N cards"; a card too short to read

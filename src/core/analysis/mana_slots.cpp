@@ -37,8 +37,7 @@ long long slotPercent(std::size_t count, std::size_t total) {
 }
 
 AnalysisPass layOutMana(const CardList& deck) {
-    AnalysisPass pass = emptyPass({"1 mana:", "2 mana:", "3 mana:", "4 mana:", "5 mana:", "6 mana:",
-                                   "7 mana:", "> 7 mana:", "X mana:", "Lands:"});
+    AnalysisPass pass = emptyPass(kManaCaptions);
     const bool whole = visitCards(deck, pass, [&pass](std::size_t position, const Card& card) {
         const int slot = ManaSlotOf(card.field(fieldIndex(CardField::ManaCost)));
         std::size_t list = kOverSevenList;

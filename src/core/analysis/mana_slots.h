@@ -2,6 +2,7 @@
 // How the Mana slots window lays a deck out: each card's slot from its Mana Cost text, and
 // each slot's share of the laid-out cards as a whole percentage.
 
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -28,8 +29,11 @@ int ManaSlotOf(std::string_view cost);
 // count * 100 / total rounded to the nearest whole number, halves to the even one; total > 0.
 long long slotPercent(std::size_t count, std::size_t total);
 
-// The lists in output order: "1 mana:" ... "7 mana:", "> 7 mana:", "X mana:", "Lands:".
+// The lists in output order, by their captions.
 inline constexpr std::size_t kManaLists = 10;
+inline constexpr std::array<std::string_view, kManaLists> kManaCaptions{
+    "1 mana:", "2 mana:", "3 mana:",   "4 mana:", "5 mana:",
+    "6 mana:", "7 mana:", "> 7 mana:", "X mana:", "Lands:"};
 inline constexpr std::size_t kOverSevenList = 7;
 inline constexpr std::size_t kXList = 8;
 inline constexpr std::size_t kLandsList = 9;

@@ -27,9 +27,7 @@ std::size_t typeList(std::string_view type) {
 }  // namespace
 
 AnalysisPass countStatistics(const CardList& list) {
-    AnalysisPass pass =
-        emptyPass({"Creatures:", "Instants:", "Sorceries:", "Enchantments:", "Artifacts:", "Lands:",
-                   "Else:", "Rares:", "Uncommons:", "Commons:"});
+    AnalysisPass pass = emptyPass(kStatisticsCaptions);
     const bool whole = visitCards(list, pass, [&pass](std::size_t position, const Card& card) {
         const std::string_view type = card.field(fieldIndex(CardField::TypeClass));
         pass.lists[typeList(type)].cards.push_back(position);

@@ -2,13 +2,18 @@
 // How the Statistics window counts a card list: by the beginning of its Type & Class text and
 // by its trimmed rarity letter.
 
+#include <array>
+#include <string_view>
+
 #include "core/analysis/analysis_pass.h"
 
 namespace tessar {
 
-// The lists in window order: "Creatures:", "Instants:", "Sorceries:", "Enchantments:",
-// "Artifacts:", "Lands:", "Else:", then "Rares:", "Uncommons:", "Commons:".
+// The lists in window order, by their captions.
 inline constexpr std::size_t kStatisticsLists = 10;
+inline constexpr std::array<std::string_view, kStatisticsLists> kStatisticsCaptions{
+    "Creatures:", "Instants:", "Sorceries:", "Enchantments:", "Artifacts:",
+    "Lands:",     "Else:",     "Rares:",     "Uncommons:",    "Commons:"};
 
 // Each card goes into the first type list whose prefix begins its Type & Class text (else into
 // "Else:") and into the rarity list of its trimmed rarity, if any. Labels are the plain counts,

@@ -14,7 +14,6 @@ namespace tessar {
 namespace {
 
 struct ColourPlace {
-    const char* caption;
     QPoint captionAt;
     QPoint listAt;
     QPoint countAt;
@@ -22,12 +21,12 @@ struct ColourPlace {
 
 // lred, lblack, lwhite, lblue, lgreen, lmulti with their captions and count labels.
 constexpr std::array<ColourPlace, kColourCount + 1> kPlaces{{
-    {"Red", {56, 8}, {8, 24}, {48, 128}},
-    {"Black", {168, 8}, {128, 24}, {168, 128}},
-    {"White", {288, 8}, {248, 24}, {288, 128}},
-    {"Blue", {412, 8}, {368, 24}, {408, 128}},
-    {"Green", {532, 8}, {488, 24}, {536, 128}},
-    {"Multicolor", {284, 192}, {248, 208}, {288, 312}},
+    {{56, 8}, {8, 24}, {48, 128}},
+    {{168, 8}, {128, 24}, {168, 128}},
+    {{288, 8}, {248, 24}, {288, 128}},
+    {{412, 8}, {368, 24}, {408, 128}},
+    {{532, 8}, {488, 24}, {536, 128}},
+    {{284, 192}, {248, 208}, {288, 312}},
 }};
 
 }  // namespace
@@ -37,7 +36,7 @@ Tcolorform::Tcolorform(const Forms& forms, Dialogs& dialogs)
     setWindowModality(Qt::ApplicationModal);
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         const ColourPlace& place = kPlaces[i];
-        makeLabel(QString::fromLatin1(place.caption), place.captionAt);
+        makeLabel(QString::fromLatin1(kColourCaptions[i]), place.captionAt);
         m_lists[i] = makeListBox(place.listAt, ListBevel::TileRaised);
         m_counts[i] = makeLabel(QString(), place.countAt);
     }

@@ -12,7 +12,6 @@ namespace tessar {
 namespace {
 
 struct SlotPlace {
-    const char* caption;
     QPoint captionAt;
     QPoint listAt;
     const char* labelName;  // the percentage label's text until the first layout writes it
@@ -21,16 +20,16 @@ struct SlotPlace {
 
 // lb1 ... lb7, lb8, lbX, lland with their captions and percentage labels.
 constexpr std::array<SlotPlace, kManaLists> kPlaces{{
-    {"1 mana:", {48, 8}, {8, 24}, "Label11", {56, 128}},
-    {"2 mana:", {168, 8}, {128, 24}, "Label12", {176, 128}},
-    {"3 mana:", {288, 8}, {248, 24}, "Label13", {296, 128}},
-    {"4 mana:", {408, 8}, {368, 24}, "Label14", {416, 128}},
-    {"5 mana:", {528, 8}, {488, 24}, "Label15", {536, 128}},
-    {"6 mana:", {48, 160}, {8, 176}, "Label16", {56, 280}},
-    {"7 mana:", {176, 160}, {128, 176}, "Label17", {176, 280}},
-    {"> 7 mana:", {408, 160}, {368, 176}, "Label1m", {416, 280}},
-    {"X mana:", {528, 160}, {488, 176}, "Label1x", {536, 280}},
-    {"Lands:", {288, 160}, {248, 176}, "Label1L", {288, 280}},
+    {{48, 8}, {8, 24}, "Label11", {56, 128}},
+    {{168, 8}, {128, 24}, "Label12", {176, 128}},
+    {{288, 8}, {248, 24}, "Label13", {296, 128}},
+    {{408, 8}, {368, 24}, "Label14", {416, 128}},
+    {{528, 8}, {488, 24}, "Label15", {536, 128}},
+    {{48, 160}, {8, 176}, "Label16", {56, 280}},
+    {{176, 160}, {128, 176}, "Label17", {176, 280}},
+    {{408, 160}, {368, 176}, "Label1m", {416, 280}},
+    {{528, 160}, {488, 176}, "Label1x", {536, 280}},
+    {{288, 160}, {248, 176}, "Label1L", {288, 280}},
 }};
 
 }  // namespace
@@ -43,7 +42,7 @@ Tmanaf::Tmanaf(const Forms& forms, Dialogs& dialogs)
     makeBevel(QRect(8, 152, 601, 2), this);
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         const SlotPlace& place = kPlaces[i];
-        makeLabel(QString::fromLatin1(place.caption), place.captionAt);
+        makeLabel(QString::fromLatin1(kManaCaptions[i]), place.captionAt);
         m_lists[i] = makeListBox(place.listAt, ListBevel::Flat);
         m_percentages[i] = makeLabel(QString::fromLatin1(place.labelName), place.labelAt);
     }

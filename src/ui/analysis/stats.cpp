@@ -14,7 +14,6 @@ namespace tessar {
 namespace {
 
 struct ListPlace {
-    const char* caption;
     QPoint captionAt;
     QPoint listAt;
     const char* totalCaption;
@@ -23,16 +22,16 @@ struct ListPlace {
 
 // lbc, lbi, lbs, lbe, lba, lbl, lel, lr, lu, lc with their captions and count labels.
 constexpr std::array<ListPlace, kStatisticsLists> kPlaces{{
-    {"Creatures:", {40, 8}, {8, 24}, "Total number of creatures:", 136},
-    {"Instants:", {168, 8}, {128, 24}, "Total number of instants:", 152},
-    {"Sorceries:", {288, 8}, {248, 24}, "Total number of sorceries:", 168},
-    {"Enchantments:", {392, 8}, {368, 24}, "Total number of enchantments:", 184},
-    {"Artifacts:", {528, 8}, {488, 24}, "Total number of artifacts:", 200},
-    {"Lands:", {48, 136}, {8, 152}, "Total number of lands:", 216},
-    {"Else:", {176, 136}, {128, 152}, "Other cards:", 232},
-    {"Rares:", {48, 264}, {8, 280}, "Total number of rares:", 280},
-    {"Uncommons:", {160, 264}, {128, 280}, "Total number of uncommons:", 296},
-    {"Commons:", {280, 264}, {248, 280}, "Total number of commons:", 312},
+    {{40, 8}, {8, 24}, "Total number of creatures:", 136},
+    {{168, 8}, {128, 24}, "Total number of instants:", 152},
+    {{288, 8}, {248, 24}, "Total number of sorceries:", 168},
+    {{392, 8}, {368, 24}, "Total number of enchantments:", 184},
+    {{528, 8}, {488, 24}, "Total number of artifacts:", 200},
+    {{48, 136}, {8, 152}, "Total number of lands:", 216},
+    {{176, 136}, {128, 152}, "Other cards:", 232},
+    {{48, 264}, {8, 280}, "Total number of rares:", 280},
+    {{160, 264}, {128, 280}, "Total number of uncommons:", 296},
+    {{280, 264}, {248, 280}, "Total number of commons:", 312},
 }};
 
 QFrame* makeRaisedBevel(const QRect& place, QWidget* parent) {
@@ -53,7 +52,7 @@ Tstatsf::Tstatsf(const Forms& forms, Dialogs& dialogs)
     makeBevel(QRect(8, 256, 601, 2), this);
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         const ListPlace& place = kPlaces[i];
-        makeLabel(QString::fromLatin1(place.caption), place.captionAt);
+        makeLabel(QString::fromLatin1(kStatisticsCaptions[i]), place.captionAt);
         m_lists[i] = makeListBox(place.listAt, ListBevel::Soft);
         makeLabel(QString::fromLatin1(place.totalCaption), QPoint(408, place.totalTop));
         m_counts[i] = makeLabel(QString(), QPoint(560, place.totalTop));
