@@ -125,17 +125,11 @@ void Taboutf::FlatButton1MouseEnter() {
 
 void Taboutf::Active_Label1MouseEnter() {
     m_dragByPicture = false;
-    setLinkColour(kLinkHover);
+    setTextColour(m_link, kLinkHover);
 }
 
 void Taboutf::Active_Label1MouseLeave() {
-    setLinkColour(Qt::white);
-}
-
-void Taboutf::setLinkColour(const QColor& colour) {
-    QPalette palette = m_link->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    m_link->setPalette(palette);
+    setTextColour(m_link, Qt::white);
 }
 
 void Taboutf::Active_Label1Click() {

@@ -40,8 +40,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setLinkColour(const QColor& colour);
-
     DesktopShell& m_shell;
     QString m_authorAddress;
     bool m_dragByPicture = false;
