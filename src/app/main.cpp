@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <string>
@@ -15,6 +14,7 @@
 #include "core/version.h"
 #include "platform/artwork.h"
 #include "platform/deck_type_registration.h"
+#include "platform/file_name.h"
 #include "platform/program_font.h"
 #include "platform/qt_dialogs.h"
 #include "ui/forms.h"
@@ -25,13 +25,9 @@ Q_LOGGING_CATEGORY(lcCatalogue, "tessar.catalogue", QtWarningMsg)
 
 namespace {
 
-QString decoded(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
-
 // A portable copy keeps its decks beside it; an installed one in the user's documents.
 QString deckFolder(const tessar::CatalogueFolder& catalogue) {
-    if (catalogue.portable) return decoded(catalogue.folder);
+    if (catalogue.portable) return tessar::qtFileName(catalogue.folder.native());
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(documents).exists() ? documents : QDir::homePath();
 }
@@ -67,7 +63,7 @@ int main(int argc, char* argv[]) {
     dialogs.setParent(&tessarf);
     qCInfo(lcCatalogue).noquote() << QStringLiteral("%1 cards from %2")
                                          .arg(tessarf.lv1().count())
-                                         .arg(decoded(catalogue.folder));
+                                         .arg(tessar::qtFileName(catalogue.folder.native()));
 
     QObject::connect(&tessarf, &tessar::Ttessarf::closed, &app, &QApplication::quit);
     tessarf.show();

@@ -1,7 +1,8 @@
 #include "app/reader_command_line.h"
 
 #include <QCoreApplication>
-#include <QFile>
+
+#include "platform/file_name.h"
 
 namespace tessar {
 
@@ -39,7 +40,7 @@ QString ReaderCommandLine::deck() const {
 
 std::optional<std::filesystem::path> ReaderCommandLine::spoilers() const {
     if (!m_parser.isSet(m_spoilers)) return std::nullopt;
-    return std::filesystem::path(QFile::encodeName(m_parser.value(m_spoilers)).toStdString());
+    return fileSystemPath(m_parser.value(m_spoilers));
 }
 
 }  // namespace tessar

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/artwork.h"
+#include "platform/file_name.h"
 #include "platform/safe_save.h"
 
 namespace tessar {
@@ -64,14 +65,6 @@ QByteArray iconPng() {
     return png;
 }
 
-std::filesystem::path fileSystemPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-QString displayPath(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
-}
-
 // Writes the file unless it already holds exactly these bytes; true when it wrote.
 bool writeIfDifferent(const QString& path, const QByteArray& bytes) {
     QFile current(path);
@@ -104,9 +97,10 @@ bool linkIfDifferent(const std::filesystem::path& link, const std::filesystem::p
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(fresh, ignored);
-        throw std::runtime_error(QStringLiteral("Cannot make the link \"%1\": %2")
-                                     .arg(displayPath(link), QString::fromStdString(ec.message()))
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Cannot make the link \"%1\": %2")
+                .arg(qtFileName(link.native()), QString::fromStdString(ec.message()))
+                .toStdString());
     }
     return true;
 }
@@ -162,7 +156,7 @@ bool writeDeckFileType(const std::filesystem::path& program, const QString& data
         if (!exec)
             throw std::runtime_error(
                 QStringLiteral("The path \"%1\" cannot be written into a desktop entry")
-                    .arg(displayPath(link))
+                    .arg(qtFileName(link.native()))
                     .toStdString());
         wrote = linkIfDifferent(link, program);
     }

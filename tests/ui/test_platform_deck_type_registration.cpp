@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "platform/deck_type_registration.h"
+#include "platform/file_name.h"
 #include "write_failure.h"
 
 namespace tessar {
@@ -32,10 +33,6 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 
 QString sourceFile(const char* path) {
     return QDir(QStringLiteral(TESSAR_TEST_DATA "/../..")).filePath(QString::fromUtf8(path));
-}
-
-std::filesystem::path bytesPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
 }
 
 TEST(DesktopExecProgram, QuotesOnlyWhereTheRulesRequireAndRefusesWhatNoLauncherStarts) {
@@ -210,8 +207,9 @@ TEST_F(DeckTypeRegistrationTest, PathNoExecKeyCarriesIsReachedThroughALink) {
         SCOPED_TRACE(program);
         writeDeckFileType(program, dataHome());
         const QString link = dataFile("tessar-reader/tessar-reader");
-        EXPECT_EQ(std::filesystem::read_symlink(bytesPath(link)), program);
-        EXPECT_EQ(execLines(), QStringList{"Exec=" + *desktopExecProgram(bytesPath(link)) + " %f"});
+        EXPECT_EQ(std::filesystem::read_symlink(fileSystemPath(link)), program);
+        EXPECT_EQ(execLines(),
+                  QStringList{"Exec=" + *desktopExecProgram(fileSystemPath(link)) + " %f"});
     }
 }
 
@@ -227,7 +225,7 @@ TEST_F(DeckTypeRegistrationTest, GioOpenStartsTheProgramWithTheDeck) {
         QFile::remove(ran);
         writeAll(program, "#!/bin/sh\necho \"$1\" > '" + ran.toUtf8() + "'\n");
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        writeDeckFileType(bytesPath(program), dataHome());
+        writeDeckFileType(fileSystemPath(program), dataHome());
         const QString deck = m_home.filePath(QStringLiteral("my deck.tsd"));
         writeAll(deck, "Ember Fox\r\n");
 

@@ -12,6 +12,7 @@
 #include "app/cli/commands.h"
 #include "core/catalogue/catalogue_folder.h"
 #include "core/print/page_layout.h"
+#include "platform/file_name.h"
 #include "platform/print/card_face_painter.h"
 
 namespace tessar {
@@ -67,10 +68,6 @@ std::unique_ptr<QGuiApplication> offscreenApplication() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-QString qtPath(const std::filesystem::path& path) {
-    return QString::fromLocal8Bit(path.string().c_str());
-}
-
 int writeSheets(const CardList& deck, const SheetsRequest& request, std::ostream& out,
                 std::ostream& err) {
     const PageLayout layout = PageLayoutFor(request.scale);
@@ -83,7 +80,7 @@ int writeSheets(const CardList& deck, const SheetsRequest& request, std::ostream
 
     // Written to a temporary beside the target and renamed at the end: a failure leaves no
     // half-written file, and an older file of that name stays as it was.
-    QSaveFile file(qtPath(request.output));
+    QSaveFile file(qtFileName(request.output.native()));
     if (!file.open(QIODevice::WriteOnly)) {
         err << "tessar-cli: cannot write \"" << request.output.string()
             << "\": " << file.errorString().toStdString() << "\n";

@@ -1,6 +1,5 @@
 #include "ui/deck/deck.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QWindow>
@@ -16,6 +15,7 @@
 #include "platform/card_table_model.h"
 #include "platform/deck_collation.h"
 #include "platform/dialogs.h"
+#include "platform/file_name.h"
 #include "platform/flat_button.h"
 #include "platform/look.h"
 #include "platform/program_font.h"
@@ -48,15 +48,6 @@ QCheckBox* makeCheckBox(const QString& caption, const QRect& place, QWidget* par
     auto* box = new QCheckBox(caption, parent);
     box->setGeometry(place);
     return box;
-}
-
-// A file name as the file system holds it (bytes, usually UTF-8), and back for showing.
-std::string fileNameBytes(const QString& name) {
-    return QFile::encodeName(name).toStdString();
-}
-
-QString shownFileName(std::string_view bytes) {
-    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 }  // namespace
@@ -238,7 +229,7 @@ void Tuserf::Timer1Timer() {
     const DeckCaptionText text =
         DeckCaption(m_deck.count(), shared().DeckModified, shared().DeckName);
     // The caption's only text beyond ASCII is the deck name, which is a file name.
-    setWindowTitle(shownFileName(text.caption));
+    setWindowTitle(qtFileName(text.caption));
     m_forms.tessarf->showDeckCount(toDisplay(text.cardsLabel));
 }
 
@@ -315,7 +306,7 @@ void Tuserf::bsaveClick() {
         return;
     }
     shared().DeckModified = false;
-    shared().DeckName = DeckNameFromFile(fileNameBytes(*chosen));
+    shared().DeckName = DeckNameFromFile(fileSystemPath(*chosen).native());
 }
 
 void Tuserf::bloadClick() {
@@ -343,14 +334,14 @@ bool Tuserf::loadDeck() {
     // too), the handler reports it and the program goes on.
     try {
         const std::vector<const Card*> cards =
-            readDeckFile(fileNameBytes(m_od1FileName), m_forms.tessarf->lidef());
+            readDeckFile(fileSystemPath(m_od1FileName), m_forms.tessarf->lidef());
         m_model->changeCards([&] { m_deck.assign(cards); });
     } catch (const std::exception& e) {
         m_dialogs.showError(QString::fromUtf8(e.what()), this);
         return false;
     }
     shared().DeckModified = false;
-    shared().DeckName = DeckNameFromFile(fileNameBytes(m_od1FileName));
+    shared().DeckName = DeckNameFromFile(fileSystemPath(m_od1FileName).native());
     return true;
 }
 
