@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Stacking and focus of the real program under a real window manager (openbox on a private
 # Xvfb display): the deck named on the command line keeps the Deck Creator on top, its dialogs
-# stand above it, "Show" brings it to the front, and "On top" neither moves it nor leaves it
-# in front of the main window. Usage: stacking.sh PROGRAM
+# stand above it, "Show" brings it to the front, "On top" neither moves it nor leaves it in
+# front of the main window, and the analysis windows offer only their close box.
+# Usage: stacking.sh PROGRAM
 set -euo pipefail
 program=$1
 for tool in Xvfb openbox wmctrl xdotool xprop xwininfo; do
@@ -124,4 +125,28 @@ eventually shown '^Deck Creator. Total' || fail "Show did not show the Deck Crea
 deck=$(window '^Deck Creator. Total')
 eventually topmost "$deck" || fail "the Deck Creator ticked while hidden is not on top"
 [ "$(place "$deck")" = "$before" ] || fail "the Deck Creator moved from $before to $(place "$deck")"
+# The analysis windows keep a fixed single border with the close box alone: no resizing or
+# maximising is offered and their frame hints ask for neither a minimise nor a maximise button
+# (openbox draws its minimise button all the same: it never lets these hints remove one).
+fixed_frame() {
+    local functions decorations
+    xprop -id "$1" WM_NORMAL_HINTS | awk '/minimum size/{min=$NF" "$(NF-2)} /maximum size/{max=$NF" "$(NF-2)}
+        END{exit !(min != "" && min == max)}' || return 1
+    ! xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -qE 'ACTION_(RESIZE|MAXIMIZE)' || return 1
+    read -r _ functions decorations _ < <(xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
+    # Functions: close 0x20, minimise 0x08, maximise 0x10; decorations: minimise 0x20, maximise 0x40.
+    (((functions & 0x20) != 0 && (functions & 0x18) == 0 && (decorations & 0x60) == 0))
+}
+check_frame() {
+    local name=$1 id
+    click "$deck" "$2" "$3"
+    eventually shown "^$name\$" || fail "the $name button shows no $name window"
+    id=$(window "^$name\$")
+    eventually fixed_frame "$id" || fail "the $name window offers more than its close box"
+    wmctrl -c "$name"
+    eventually gone "^$name\$" || fail "the close box did not hide the $name window"
+}
+check_frame Statistics 460 235
+check_frame "Mana slots" 396 235
+check_frame "Deck colors" 460 261
 echo "stacking checks passed"
