@@ -5,8 +5,18 @@
 
 namespace tessar {
 
-ConversionError::ConversionError(char c)
-    : std::runtime_error("'" + std::string(1, c) + "' is not a valid integer value") {}
+namespace {
+
+// The character stands between the quotes.
+std::string conversionText(char c) {
+    std::string text = "'?' is not a valid integer value";
+    text[1] = c;
+    return text;
+}
+
+}  // namespace
+
+ConversionError::ConversionError(char c) : std::runtime_error(conversionText(c)) {}
 
 int ManaSlotOf(std::string_view cost) {
     const std::string_view text = trimControls(cost);
