@@ -15,9 +15,9 @@ namespace {
 using test::PrintTo;
 
 // The colours of the first `ticks` ticks of a fresh glow; index 0 is tick 1.
-std::vector<std::optional<GlowColour>> run(int ticks) {
+std::vector<std::optional<Rgb>> run(int ticks) {
     LetteringGlow glow;
-    std::vector<std::optional<GlowColour>> frames;
+    std::vector<std::optional<Rgb>> frames;
     for (int i = 0; i < ticks; ++i) frames.push_back(glow.tick());
     return frames;
 }
@@ -25,7 +25,7 @@ std::vector<std::optional<GlowColour>> run(int ticks) {
 struct TickCase {
     const char* label;
     int tick;
-    std::optional<GlowColour> colour;
+    std::optional<Rgb> colour;
 };
 
 class GlowTick : public testing::TestWithParam<TickCase> {};
@@ -35,19 +35,19 @@ TEST_P(GlowTick, PaintsTheColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GlowTick,
-                         testing::Values(TickCase{"First", 1, GlowColour{125, 125, 249}},
+                         testing::Values(TickCase{"First", 1, Rgb{125, 125, 249}},
                                          // Blue 229.5 and 178.5: halves go to the even number.
-                                         TickCase{"HalfUpToEven", 4, GlowColour{115, 115, 230}},
-                                         TickCase{"HalfDownToEven", 12, GlowColour{90, 90, 178}},
-                                         TickCase{"Black", 40, GlowColour{0, 0, 0}},
+                                         TickCase{"HalfUpToEven", 4, Rgb{115, 115, 230}},
+                                         TickCase{"HalfDownToEven", 12, Rgb{90, 90, 178}},
+                                         TickCase{"Black", 40, Rgb{0, 0, 0}},
                                          // 259.2, 259.2 and 516.375 keep their lowest eight bits.
-                                         TickCase{"WrapsPast255", 41, GlowColour{3, 3, 4}},
-                                         TickCase{"WrappedHalfToEven", 52, GlowColour{38, 38, 74}},
-                                         TickCase{"NearlyThePanel", 80, GlowColour{128, 128, 253}},
+                                         TickCase{"WrapsPast255", 41, Rgb{3, 3, 4}},
+                                         TickCase{"WrappedHalfToEven", 52, Rgb{38, 38, 74}},
+                                         TickCase{"NearlyThePanel", 80, Rgb{128, 128, 253}},
                                          TickCase{"RestBegins", 81, std::nullopt},
                                          TickCase{"RestEnds", 129, std::nullopt},
                                          TickCase{"ZeroShowsThePanel", 130, LetteringGlow::kBase},
-                                         TickCase{"NextCycle", 131, GlowColour{125, 125, 249}}),
+                                         TickCase{"NextCycle", 131, Rgb{125, 125, 249}}),
                          [](const auto& p) { return std::string(p.param.label); });
 
 TEST(LetteringGlow, RepeatsEvery130Ticks) {

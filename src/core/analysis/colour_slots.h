@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/analysis/analysis_pass.h"
+#include "core/rgb.h"
 
 namespace tessar {
 
@@ -22,13 +23,6 @@ inline constexpr std::array<std::string_view, kColourCount + 1> kColourCaptions{
 // "Multicolor" too when it holds two or more. Labels read "N cards"; a card too short to read
 // stops the sort there and leaves every label empty.
 AnalysisPass sortByColour(const CardList& deck);
-
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    bool operator==(const Rgb&) const = default;
-};
 
 // Every pick line runs from kPickLineStart to (its colour's end x, kPickLineEndY).
 struct PickPoint {

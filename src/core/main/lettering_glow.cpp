@@ -34,13 +34,12 @@ bool glowKeptOff(const std::filesystem::path& folder) {
     return std::filesystem::exists(folder / "1.1", error);
 }
 
-std::optional<GlowColour> LetteringGlow::tick() {
+std::optional<Rgb> LetteringGlow::tick() {
     ++m_t;
-    std::optional<GlowColour> colour;
+    std::optional<Rgb> colour;
     if (m_t >= 0)
-        colour = GlowColour{channel(kBase.red, m_delta.red, m_t),
-                            channel(kBase.green, m_delta.green, m_t),
-                            channel(kBase.blue, m_delta.blue, m_t)};
+        colour = Rgb{channel(kBase.red, m_delta.red, m_t), channel(kBase.green, m_delta.green, m_t),
+                     channel(kBase.blue, m_delta.blue, m_t)};
     if (m_t == 40 || m_t == 80) m_delta = {-m_delta.red, -m_delta.green, -m_delta.blue};
     if (m_t == 80) m_t = -50;
     return colour;

@@ -7,15 +7,9 @@
 #include <vector>
 
 #include "core/about/pixel_grid.h"
+#include "core/rgb.h"
 
 namespace tessar {
-
-struct GlowColour {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    friend bool operator==(const GlowColour&, const GlowColour&) = default;
-};
 
 // The black pixels (colour 0) of the lettering picture, column by column from the left and
 // top to bottom within a column.
@@ -27,7 +21,7 @@ bool glowKeptOff(const std::filesystem::path& folder);
 class LetteringGlow {
 public:
     // The details panel's colour, from which the lettering fades to black and back.
-    static constexpr GlowColour kBase{128, 128, 255};
+    static constexpr Rgb kBase{128, 128, 255};
     // t counts 1 to 80 and then -49 to 0: 130 ticks.
     static constexpr int kCycleTicks = 130;
 
@@ -36,12 +30,12 @@ public:
     // One tick: the colour of the lettering in this frame, or nothing when the frame shows the
     // panel's colour alone. Each channel is base - delta * t / 40, rounded half to even and
     // kept to its lowest eight bits, so on the way back the values wrap past 255.
-    std::optional<GlowColour> tick();
+    std::optional<Rgb> tick();
 
 private:
     int m_t = 0;
     // Base less black, negated at t = 40 and at t = 80.
-    GlowColour m_delta = kBase;
+    Rgb m_delta = kBase;
 };
 
 }  // namespace tessar

@@ -11,7 +11,7 @@ namespace tessar {
 
 namespace {
 
-QRgb toRgb(const GlowColour& colour) {
+QRgb toRgb(const Rgb& colour) {
     return qRgb(colour.red, colour.green, colour.blue);
 }
 
@@ -45,7 +45,7 @@ void LetteringGlowCorner::stop() {
 }
 
 void LetteringGlowCorner::Timer2Timer() {
-    const std::optional<GlowColour> colour = m_glow.tick();
+    const std::optional<Rgb> colour = m_glow.tick();
     m_frame.fill(toRgb(LetteringGlow::kBase));
     if (colour) {
         const QRgb ink = toRgb(*colour);
