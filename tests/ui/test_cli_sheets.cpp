@@ -1,4 +1,5 @@
-// tessar-cli sheets: the PDF's pages and the faces on them, and a short card that leaves no file.
+// tessar-cli sheets: the PDF's pages and the faces on them, and a short card or a failed write
+// that leaves no file.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "pdf_pages.h"
+#include "write_failure.h"
 
 namespace tessar {
 namespace {
@@ -77,6 +79,38 @@ TEST(CliSheets, ShortCardStopsAndLeavesNoFile) {
         << run.err.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("short.tsd")});
 }
+
+class CliSheetsWriteFailure : public testing::TestWithParam<test::WriteFailure> {};
+
+// The kernel takes the first part of the file and then refuses the rest: no sheet file is
+// reported as written, and an older one stays as it was.
+TEST_P(CliSheetsWriteFailure, OldFileStaysAndTheErrorGivesTheReason) {
+    test::FailingFolder folder(GetParam());
+    if (const std::string why = folder.unavailable(); !why.empty()) GTEST_SKIP() << why;
+    const QString pdf = folder.filePath(QStringLiteral("deck.pdf"));
+    const QByteArray old = "%PDF-1.4 an older sheet";
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+    }
+    CliRun run;
+    folder.run(
+        [&] {
+            run = sheets({kDeck, pdf, kSamples});
+            return std::string();
+        },
+        30000);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(folder.reason())) << run.err.toStdString();
+    EXPECT_EQ(test::readAll(pdf), old);
+    EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("deck.pdf")});
+}
+
+INSTANTIATE_TEST_SUITE_P(RealFailures, CliSheetsWriteFailure,
+                         testing::Values(test::WriteFailure::FullDisk,
+                                         test::WriteFailure::FileSizeLimit),
+                         test::writeFailureName);
 
 TEST(CliSheets, BadArgumentsAndMissingDeck) {
     EXPECT_EQ(sheets({kDeck}).status, 1);

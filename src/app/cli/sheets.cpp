@@ -1,10 +1,10 @@
 #include "app/cli/sheets.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <exception>
 #include <memory>
 #include <string>
@@ -14,6 +14,7 @@
 #include "core/print/page_layout.h"
 #include "platform/file_name.h"
 #include "platform/print/card_face_painter.h"
+#include "platform/safe_save.h"
 
 namespace tessar {
 
@@ -78,15 +79,12 @@ int writeSheets(const CardList& deck, const SheetsRequest& request, std::ostream
     }
     const PrintTarget target = PrintScale(layout, kSheetDpi, kSheetDpi, kScreenDpi, kScreenDpi);
 
-    // Written to a temporary beside the target and renamed at the end: a failure leaves no
-    // half-written file, and an older file of that name stays as it was.
-    QSaveFile file(qtFileName(request.output.native()));
-    if (!file.open(QIODevice::WriteOnly)) {
-        err << "tessar-cli: cannot write \"" << request.output.string()
-            << "\": " << file.errorString().toStdString() << "\n";
-        return kExitLoadError;
-    }
-    QPdfWriter writer(&file);
+    // Composed in memory and saved whole: a failure leaves no half-written file, and an older
+    // file of that name stays as it was.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Tessar Reader"));
     writer.setResolution(kSheetDpi);
     // Page sizes are whole points: round up so that the sheet's last row is not cut.
@@ -110,14 +108,15 @@ int writeSheets(const CardList& deck, const SheetsRequest& request, std::ostream
             painter.drawImage(QRect(0, 0, target.width, target.height), picture);
         }
     } catch (const std::exception& e) {
-        file.cancelWriting();
         err << "tessar-cli: " << e.what() << "\n";
         return kExitProblems;
     }
     painter.end();
-    if (!file.commit()) {
+    try {
+        saveFileSafely(qtFileName(request.output.native()), pdf);
+    } catch (const FileWriteError& e) {
         err << "tessar-cli: cannot write \"" << request.output.string()
-            << "\": " << file.errorString().toStdString() << "\n";
+            << "\": " << e.reason().toStdString() << "\n";
         return kExitLoadError;
     }
     out << "Wrote " << pages << (pages == 1 ? " sheet" : " sheets") << " of " << deck.count()
