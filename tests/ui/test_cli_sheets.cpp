@@ -89,11 +89,7 @@ TEST_P(CliSheetsWriteFailure, OldFileStaysAndTheErrorGivesTheReason) {
     if (const std::string why = folder.unavailable(); !why.empty()) GTEST_SKIP() << why;
     const QString pdf = folder.filePath(QStringLiteral("deck.pdf"));
     const QByteArray old = "%PDF-1.4 an older sheet";
-    {
-        QFile file(pdf);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(old), old.size());
-    }
+    ASSERT_TRUE(test::writeAll(pdf, old));
     CliRun run;
     folder.run(
         [&] {

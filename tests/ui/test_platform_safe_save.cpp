@@ -23,11 +23,7 @@ TEST_P(SafeSaveFailureTest, OldFileStaysByteForByteAndTheErrorGivesTheReason) {
         if (const std::string why = folder.unavailable(); !why.empty()) GTEST_SKIP() << why;
         const QString path = folder.filePath(QStringLiteral("old.tsd"));
         const QByteArray old = "Ember Fox\r\nRiver Toad\r\n";
-        {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            ASSERT_EQ(file.write(old), old.size());
-        }
+        ASSERT_TRUE(test::writeAll(path, old));
         const QByteArray bytes(size, 'n');
         const std::string error = folder.run(
             [&] {

@@ -24,6 +24,12 @@ inline QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Writes the bytes as the file's whole content; false when it cannot.
+inline bool writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 enum class WriteFailure { FullDisk, FileSizeLimit };
 
 inline std::ostream& operator<<(std::ostream& out, WriteFailure kind) {
