@@ -32,7 +32,9 @@ void QtPrinter::printPage(const QImage& page, const QRect& target) {
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.drawImage(target, page);
     // Ending the painter ends the job and hands it to the print service.
-    painter.end();
+    if (!painter.end() || m_printer->printerState() == QPrinter::Error)
+        throw PrintError("The print job could not be handed to " +
+                         m_printer->printerName().toStdString() + ".");
 }
 
 }  // namespace tessar
