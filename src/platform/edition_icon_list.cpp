@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/bitmap_icon.h"
@@ -15,7 +17,7 @@ int EditionIconList::addEditionBitmap(const std::filesystem::path& file) {
     // Opened by the file system's own name (bytes, whatever their encoding), then checked as
     // opened, so that a FIFO cannot block.
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) throw std::runtime_error("the file is damaged or is not a bitmap");
+    if (fd < 0) throw std::runtime_error(std::strerror(errno));
     QFile device;
     if (!device.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);

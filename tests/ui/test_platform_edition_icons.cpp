@@ -53,7 +53,7 @@ TEST_F(EditionIconListTest, FilesThatAreNoUsableBitmapAreRefusedWithTheReason) {
     std::ofstream(damaged, std::ios::binary) << "BM\x10\x00 not really a bitmap";
     const Case cases[] = {
         {damaged, "the file is damaged or is not a bitmap"},
-        {m_dir.filePath("missing.bmp").toStdString(), "the file is damaged or is not a bitmap"},
+        {m_dir.filePath("missing.bmp").toStdString(), "No such file or directory"},
         {writeImage("png.bmp", {16, 16}, "PNG"), "the file is damaged or is not a bitmap"},
         {writeImage("narrow.bmp", {15, 16}, "BMP"), "the bitmap is smaller than 16 x 16 pixels"},
         {writeImage("low.bmp", {32, 8}, "BMP"), "the bitmap is smaller than 16 x 16 pixels"},
