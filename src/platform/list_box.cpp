@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <QStyledItemDelegate>
 
-#include "platform/names_model.h"
+#include "platform/name_list_model.h"
 
 namespace tessar {
 
@@ -22,7 +22,7 @@ public:
 }  // namespace
 
 ListBox::ListBox(const QRect& place, ListBevel bevel, QWidget* parent)
-    : QListView(parent), m_model(new NamesModel(this)) {
+    : QListView(parent), m_model(new NameListModel(this)) {
     setGeometry(place);
     setModel(m_model);
     setItemDelegate(new FixedHeightDelegate(this));
@@ -54,12 +54,12 @@ ListBox::ListBox(const QRect& place, ListBevel bevel, QWidget* parent)
     }
 }
 
-void ListBox::setRows(std::shared_ptr<const CardList> cards, std::vector<std::size_t> positions) {
-    m_model->setRows(std::move(cards), std::move(positions));
+void ListBox::setRows(CardList cards) {
+    m_model->setCards(std::move(cards));
 }
 
 std::string_view ListBox::nameAt(int row) const {
-    return m_model->nameAt(row);
+    return m_model->cards().at(static_cast<std::size_t>(row)).name();
 }
 
 int ListBox::count() const {

@@ -3,15 +3,13 @@
 // edge drawn in one of three bevel kinds, unsorted, one line selected at a time.
 
 #include <QListView>
-#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "core/catalogue/card.h"
 
 namespace tessar {
 
-class NamesModel;
+class NameListModel;
 
 enum class ListBevel {
     Soft,        // a thin lowered edge
@@ -27,8 +25,8 @@ public:
 
     static constexpr int kItemHeight = 13;
 
-    // Shows the names of `cards` at these positions, one per line.
-    void setRows(std::shared_ptr<const CardList> cards, std::vector<std::size_t> positions);
+    // Shows the names of these cards, one per line.
+    void setRows(CardList cards);
     std::string_view nameAt(int row) const;
     int count() const;
     // Selects the row (or nothing for -1) without moving the keyboard focus.
@@ -37,7 +35,7 @@ public:
     int selectedRow() const;
 
 private:
-    NamesModel* m_model;
+    NameListModel* m_model;
 };
 
 }  // namespace tessar

@@ -1,5 +1,6 @@
 #pragma once
-// The drop list of the name search: one row per card, showing the card's name.
+// A list of card names, one row per card: the search's drop list and the analysis list boxes.
+// A list of 100,000 names is one reset, not one item per name.
 
 #include <QAbstractListModel>
 

@@ -69,7 +69,7 @@ AnalysisWindow::ShownPass AnalysisWindow::countAndShow(const CardList& counted,
     const AnalysisPass& pass = shown.pass;
     for (std::size_t i = 0; i < lists.size() && i < pass.lists.size(); ++i) {
         const AnalysisList& list = pass.lists[i];
-        lists[i]->setRows(shown.cards, list.cards);
+        lists[i]->setRows(shown.cards->selection(list.cards));
         if (i < labels.size() && list.label) {
             labels[i]->setText(QString::fromStdString(*list.label));
             fitLabelToText(labels[i]);
