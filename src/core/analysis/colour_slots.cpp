@@ -25,11 +25,6 @@ char upperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// Equal when A-Z and a-z are taken as the same letters.
-bool equalFolded(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && startsWithFolded(a, b);
-}
-
 std::string_view costOf(const Card& card) {
     return card.field(fieldIndex(CardField::ManaCost));
 }

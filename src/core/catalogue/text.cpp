@@ -75,6 +75,10 @@ bool startsWithFolded(std::string_view text, std::string_view needle) {
     return needle.size() <= text.size() && equalFolded(text.data(), needle.data(), needle.size());
 }
 
+bool equalFolded(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && startsWithFolded(a, b);
+}
+
 bool containsFolded(std::string_view text, std::string_view needle) {
     if (needle.empty()) return true;
     if (needle.size() > text.size()) return false;

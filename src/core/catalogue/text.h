@@ -19,6 +19,8 @@ std::string foldAscii(std::string_view text);
 // Case-insensitive for A-Z only: does `text` contain `needle` / start with it?
 bool containsFolded(std::string_view text, std::string_view needle);
 bool startsWithFolded(std::string_view text, std::string_view needle);
+// Equal when A-Z and a-z are taken as the same letters.
+bool equalFolded(std::string_view a, std::string_view b);
 
 // Windows-1252 bytes to UTF-8 (undefined code points become U+FFFD).
 std::string cp1252ToUtf8(std::string_view bytes);

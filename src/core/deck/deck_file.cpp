@@ -93,8 +93,7 @@ std::string DeckNameFromFile(std::string_view path) {
 CardPtr FindCatalogueCard(std::string_view line, const CardList& lidef) {
     const std::string_view wanted = trimControls(line);
     const auto it = std::find_if(lidef.begin(), lidef.end(), [wanted](const Card* card) {
-        const std::string_view name = trimControls(card->name());
-        return name.size() == wanted.size() && startsWithFolded(name, wanted);
+        return equalFolded(trimControls(card->name()), wanted);
     });
     return it == lidef.end() ? nullptr : CardPtr(*it);
 }
