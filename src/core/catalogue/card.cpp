@@ -60,32 +60,42 @@ bool Card::operator==(const Card& other) const {
 }
 
 CardStore::CardStore(int editionIcon, std::size_t textBytesHint) : m_editionIcon(editionIcon) {
+    // Room for a file of that size, so that nothing grows (and touches new memory) while it is
+    // read: its texts are about as long as the file, and a record with its ten field lines
+    // takes a hundred bytes or more. Room that goes unused is never touched and takes no memory.
+    constexpr std::size_t kBytesPerCard = 100;
     m_texts.reserve(textBytesHint);
+    m_names.reserve(textBytesHint / 8);
+    m_ends.reserve(textBytesHint / kBytesPerCard * Card::kWellFormedFields);
+    m_cards.reserve(textBytesHint / kBytesPerCard);
 }
 
 void CardStore::add(std::string_view name, std::string_view texts,
                     std::span<const std::uint32_t> ends) {
-    m_slots.push_back({m_names.size(), static_cast<std::uint32_t>(name.size()), m_texts.size(),
-                       m_ends.size(), static_cast<std::uint32_t>(ends.size())});
+    Card& card = m_cards.emplace_back();
+    card.m_nameSize = static_cast<std::uint32_t>(name.size());
+    card.m_fieldCount = static_cast<std::uint32_t>(ends.size());
     m_names.append(name);
-    m_texts.append(texts);
+    m_texts.append(texts.substr(0, ends.empty() ? 0 : ends.back()));
     m_ends.insert(m_ends.end(), ends.begin(), ends.end());
 }
 
 void CardStore::finish() {
-    // The part of the texts' room that went unused is never touched, so it takes no memory.
-    m_cards.reserve(m_slots.size());
-    for (const Slot& slot : m_slots) {
-        Card& card = m_cards.emplace_back();
-        card.m_name = m_names.data() + slot.name;
-        card.m_nameSize = slot.nameSize;
-        card.m_text = m_texts.data() + slot.text;
-        card.m_ends = m_ends.data() + slot.ends;
-        card.m_fieldCount = slot.fieldCount;
+    // The cards' texts lie back to back in the order of the cards, so each card's place in the
+    // buffers follows from the sizes of the cards before it. The part of the texts' room that
+    // went unused is never touched, so it takes no memory.
+    const char* name = m_names.data();
+    const char* text = m_texts.data();
+    const std::uint32_t* ends = m_ends.data();
+    for (Card& card : m_cards) {
+        card.m_name = name;
+        card.m_text = text;
+        card.m_ends = ends;
         card.m_store = this;
+        name += card.m_nameSize;
+        if (card.m_fieldCount > 0) text += ends[card.m_fieldCount - 1];
+        ends += card.m_fieldCount;
     }
-    m_slots.clear();
-    m_slots.shrink_to_fit();
 }
 
 const Card& CardStore::own(const Card& card) const {

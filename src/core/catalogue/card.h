@@ -85,7 +85,8 @@ public:
     CardStore(const CardStore&) = delete;
     CardStore& operator=(const CardStore&) = delete;
 
-    // Adds a card whose fields lie back to back in `texts`, field i ending at ends[i].
+    // Adds a card whose fields lie back to back in `texts`, field i ending at ends[i] (bytes
+    // past the last end are not kept).
     void add(std::string_view name, std::string_view texts, std::span<const std::uint32_t> ends);
     // Makes the cards readable; nothing can be added after it.
     void finish();
@@ -100,17 +101,10 @@ public:
     const Card& own(const Card& card) const;
 
 private:
-    struct Slot {
-        std::size_t name;
-        std::uint32_t nameSize;
-        std::size_t text;
-        std::size_t ends;
-        std::uint32_t fieldCount;
-    };
     std::string m_names;
     std::string m_texts;
     std::vector<std::uint32_t> m_ends;
-    std::vector<Slot> m_slots;  // while filling
+    // While filling, each card holds only its name size and field count.
     std::vector<Card> m_cards;
     int m_editionIcon;
 };

@@ -144,7 +144,9 @@ private:
     void reserve(std::unique_ptr<char[]>& buffer, std::size_t& capacity, std::size_t wanted,
                  std::size_t keep) const {
         if (wanted <= capacity) return;
-        wanted = std::max<std::size_t>(wanted, 1 << 16);
+        // Room to spare, so that the next slightly larger file does not take (and touch) a
+        // new buffer again.
+        wanted = std::max({wanted, capacity + capacity / 2, std::size_t{1} << 16});
         std::unique_ptr<char[]> grown(new (std::nothrow) char[wanted]);
         if (!grown) fail("Cannot read", m_file, std::strerror(ENOMEM));
         if (keep > 0) std::memcpy(grown.get(), buffer.get(), keep);
