@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<const tessar::Card*> cards(deck.begin(), deck.end());
     if (cards.size() > 300) cards.resize(300);
     tessar::DeckList added(byteLess);
-    for (const tessar::Card* card : cards) added.add(card);
+    for (const tessar::Card* card : cards) added.add(tessar::CardPtr(card));
     tessar::DeckList loaded(byteLess);
     loaded.assign(cards);
     check(std::vector<const tessar::Card*>(added.cards().begin(), added.cards().end()) ==
