@@ -21,10 +21,6 @@ constexpr std::array<Colour, kColourCount> kColours{{
     {'G', 546, {0, 128, 0}},
 }};
 
-char upperAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 std::string_view costOf(const Card& card) {
     return card.field(fieldIndex(CardField::ManaCost));
 }

@@ -20,14 +20,9 @@ namespace tessar {
 
 namespace {
 
-char upperAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool endsWithFolded(const std::string& name, std::string_view suffix) {
+bool endsWithFolded(std::string_view name, std::string_view suffix) {
     return name.size() >= suffix.size() &&
-           foldAscii(std::string_view(name).substr(name.size() - suffix.size())) ==
-               foldAscii(suffix);
+           equalFolded(name.substr(name.size() - suffix.size()), suffix);
 }
 
 }  // namespace

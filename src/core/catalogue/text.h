@@ -15,6 +15,10 @@ inline char foldAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 std::string foldAscii(std::string_view text);
+// a to z become A to Z; no other byte changes.
+inline char upperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Case-insensitive for A-Z only: does `text` contain `needle` / start with it?
 bool containsFolded(std::string_view text, std::string_view needle);
