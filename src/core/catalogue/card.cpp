@@ -72,12 +72,16 @@ CardStore::CardStore(int editionIcon, std::size_t textBytesHint) : m_editionIcon
 
 void CardStore::add(std::string_view name, std::string_view texts,
                     std::span<const std::uint32_t> ends) {
-    Card& card = m_cards.emplace_back();
-    card.m_nameSize = static_cast<std::uint32_t>(name.size());
-    card.m_fieldCount = static_cast<std::uint32_t>(ends.size());
-    m_names.append(name);
+    startCard(name);
+    m_cards.back().m_fieldCount = static_cast<std::uint32_t>(ends.size());
     m_texts.append(texts.substr(0, ends.empty() ? 0 : ends.back()));
     m_ends.insert(m_ends.end(), ends.begin(), ends.end());
+}
+
+void CardStore::startCard(std::string_view name) {
+    m_cards.emplace_back().m_nameSize = static_cast<std::uint32_t>(name.size());
+    m_names.append(name);
+    m_cardTexts = m_texts.size();
 }
 
 void CardStore::finish() {

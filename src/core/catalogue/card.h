@@ -88,6 +88,16 @@ public:
     // Adds a card whose fields lie back to back in `texts`, field i ending at ends[i] (bytes
     // past the last end are not kept).
     void add(std::string_view name, std::string_view texts, std::span<const std::uint32_t> ends);
+    // Adds a card one field at a time: start it with its name, append each field's text in one
+    // or more pieces and end the field.
+    void startCard(std::string_view name);
+    void appendText(std::string_view piece) { m_texts.append(piece); }
+    void endField() {
+        m_ends.push_back(static_cast<std::uint32_t>(m_texts.size() - m_cardTexts));
+        ++m_cards.back().m_fieldCount;
+    }
+    // The fields the card last started has so far.
+    std::size_t lastCardFields() const { return m_cards.back().m_fieldCount; }
     // Makes the cards readable; nothing can be added after it.
     void finish();
 
@@ -106,6 +116,7 @@ private:
     std::vector<std::uint32_t> m_ends;
     // While filling, each card holds only its name size and field count.
     std::vector<Card> m_cards;
+    std::size_t m_cardTexts = 0;  // where the texts of the card last started begin
     int m_editionIcon;
 };
 

@@ -96,6 +96,7 @@ bool LineReader::next(std::string_view& line) {
         line = m_text.substr(start, stop - start);
         m_pos = stop == size ? size : stop + (text[stop] == kLf ? 1 : 2);
         ++m_lineNumber;
+        m_copied = false;
         return true;
     }
     if (text[stop] == kCtrlZ && stop == start) {
@@ -119,6 +120,7 @@ bool LineReader::next(std::string_view& line) {
     }
     line = m_scratch;
     ++m_lineNumber;
+    m_copied = true;
     return true;
 }
 
@@ -159,41 +161,88 @@ constexpr std::size_t columnOf(CardField field) {
     return static_cast<std::size_t>(field);
 }
 
-// Appends the clean text of `value` to `out`.
-void appendCleanText(std::string& out, std::string_view value) {
-    // Tabs go everywhere and blanks only at the start, so a leading run of both simply goes.
-    while (!value.empty() && (value.front() == '\t' || value.front() == ' '))
-        value.remove_prefix(1);
+// Appends `value` without its tabs to `out` (a string or a store's card being filled).
+template <typename Out>
+void appendWithoutTabs(Out& out, std::string_view value) {
     for (;;) {
         const std::size_t tab = value.find('\t');
-        out.append(value.substr(0, tab));
+        out.appendText(value.substr(0, tab));
         if (tab == std::string_view::npos) return;
         value.remove_prefix(tab + 1);
     }
 }
 
-// The fields of the card being read, cleaned and back to back in one buffer that keeps its
-// storage from record to record.
-class RecordFields {
+// Appends the clean text of `value` to `out`.
+template <typename Out>
+void appendCleanText(Out& out, std::string_view value) {
+    // Tabs go everywhere and blanks only at the start, so a leading run of both simply goes.
+    while (!value.empty() && (value.front() == '\t' || value.front() == ' '))
+        value.remove_prefix(1);
+    appendWithoutTabs(out, value);
+}
+
+// A string taking the pieces of a clean text.
+struct TextOut {
+    std::string& text;
+    void appendText(std::string_view piece) { text.append(piece); }
+};
+
+// Appends the clean text of `value` to the card being filled as its next field.
+void addCleanField(CardStore& store, std::string_view value) {
+    appendCleanText(store, value);
+    store.endField();
+}
+
+// A text made of lines joined by CRs (the card text or the flavour of the record being read),
+// cleaned only when it becomes a field, so that lines dropped before then are never copied.
+// The lines stay views into the file's text; only a line the line reader had to copy makes
+// the text keep a copy of its own.
+class JoinedText {
 public:
-    void clear() {
-        m_text.clear();
-        m_ends.clear();
+    void clear() { assign({}, true); }
+    void assign(std::string_view first, bool inText) {
+        m_lines.clear();
+        m_copied = !inText;
+        if (m_copied) {
+            m_copy.assign(first);
+        } else {
+            m_lines.push_back(first);
+        }
     }
-    std::size_t count() const { return m_ends.size(); }
-    void appendClean(std::string_view value) {
-        appendCleanText(m_text, value);
-        m_ends.push_back(static_cast<std::uint32_t>(m_text.size()));
+    void appendLine(std::string_view line, bool inText) {
+        if (!m_copied && !inText) keepCopy();
+        if (m_copied) {
+            m_copy += '\r';
+            m_copy.append(line);
+        } else {
+            m_lines.push_back(line);
+        }
     }
-    void appendAsIs(std::string_view value) {
-        m_text.append(value);
-        m_ends.push_back(static_cast<std::uint32_t>(m_text.size()));
+    // Appends the clean text to the card being filled as its next field.
+    void addTo(CardStore& store) const {
+        if (m_copied) return addCleanField(store, m_copy);
+        // Blanks are dropped only at the start, and a CR is not one.
+        appendCleanText(store, m_lines.front());
+        for (std::size_t i = 1; i < m_lines.size(); ++i) {
+            store.appendText("\r");
+            appendWithoutTabs(store, m_lines[i]);
+        }
+        store.endField();
     }
-    void addTo(CardStore& store, std::string_view name) const { store.add(name, m_text, m_ends); }
 
 private:
-    std::string m_text;
-    std::vector<std::uint32_t> m_ends;
+    void keepCopy() {
+        m_copy.assign(m_lines.front());
+        for (std::size_t i = 1; i < m_lines.size(); ++i) {
+            m_copy += '\r';
+            m_copy.append(m_lines[i]);
+        }
+        m_copied = true;
+    }
+
+    std::vector<std::string_view> m_lines;
+    std::string m_copy;  // the whole text, once one of its lines was a copy
+    bool m_copied = false;
 };
 
 }  // namespace
@@ -210,7 +259,8 @@ bool isFieldKey(std::string_view key) {
 
 std::string cleanText(std::string_view value) {
     std::string out;
-    appendCleanText(out, value);
+    TextOut writer{out};
+    appendCleanText(writer, value);
     return out;
 }
 
@@ -220,9 +270,8 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
     LineReader reader(text);
     std::string_view line;
     std::string name;
-    RecordFields fields;
-    std::string cardText;
-    std::string flavour;
+    JoinedText cardText;
+    JoinedText flavour;
 
     while (reader.next(line)) {
         // Outside a record: only a line whose key is exactly the name key starts one, and the
@@ -231,14 +280,16 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
         if (colon == std::string_view::npos || line.substr(0, colon) != kNameKey) continue;
         if (listener != nullptr) listener->recordStarted(reader.lineNumber());
         name.clear();
-        appendCleanText(name, line.substr(std::min(line.size(), colon + 2)));
-        fields.clear();
+        TextOut nameOut{name};
+        appendCleanText(nameOut, line.substr(std::min(line.size(), colon + 2)));
+        store->startCard(name);
         cardText.clear();
         flavour.clear();
         int count = 0;
         bool closed = false;
 
         while (count <= 8 && reader.next(line)) {
+            const bool inText = reader.lineIsInText();
             const KeyValue kv = splitField(line);
             const std::size_t column = kv.key.empty() ? kNoColumn : captionIndex(kv.key);
             const bool fieldKey = column != kNoColumn || isFieldKey(kv.key);
@@ -247,16 +298,15 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
             const bool isArtist = column == columnOf(CardField::Artist);
 
             if (!kv.value.empty() && !isCardText && !isFlavor && fieldKey) {
-                if (isArtist) fields.appendClean(flavour);
-                fields.appendClean(kv.value);
+                if (isArtist) flavour.addTo(*store);
+                addCleanField(*store, kv.value);
             }
-            if (isCardText) cardText.assign(kv.value);
-            std::string& buffer = (fields.count() == 4 && !fieldKey) ? cardText : flavour;
-            buffer += '\r';
-            buffer.append(line);
+            if (isCardText) cardText.assign(kv.value, inText);
+            JoinedText& buffer = (store->lastCardFields() == 4 && !fieldKey) ? cardText : flavour;
+            buffer.appendLine(line, inText);
             if (isFlavor) {
-                fields.appendClean(cardText);
-                flavour.assign(kv.value);
+                cardText.addTo(*store);
+                flavour.assign(kv.value, inText);
             }
             if (isArtist) {
                 count = 7;
@@ -265,8 +315,10 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
             }
             closed = count > 8;
         }
-        if (closed) fields.appendAsIs(edition);
-        fields.addTo(*store, name);
+        if (closed) {
+            store->appendText(edition);
+            store->endField();
+        }
     }
     store->finish();
     return store;

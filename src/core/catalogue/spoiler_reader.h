@@ -19,12 +19,16 @@ public:
     bool next(std::string_view& line);
     // 1-based number of the line last returned.
     std::size_t lineNumber() const { return m_lineNumber; }
+    // Whether the line last returned is a view into the text itself, living as long as the
+    // text (a line with a CR dropped from it or a Ctrl-Z in it is a copy).
+    bool lineIsInText() const { return !m_copied; }
 
 private:
     std::string_view m_text;
     std::size_t m_pos = 0;
     std::size_t m_lineNumber = 0;
     std::string m_scratch;
+    bool m_copied = false;
 };
 
 // A key is a field key when it is a non-empty run of characters of one of the column captions.
