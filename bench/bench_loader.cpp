@@ -1,7 +1,7 @@
 // Loading a large catalogue of 100,000 and 1,000,000 cards over 100 files: `tessar-cli check`
 // against `wc -l` on the same files (both as the user runs them), the loader in this process
-// against only reading the files and splitting them into lines, and the memory the loaded
-// catalogue takes against the corpus size.
+// against only reading the files and splitting them into lines, one file made into its store
+// against only splitting it, and the memory the loaded catalogue takes against the corpus size.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -173,6 +173,30 @@ void BM_SplitLines(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.bytes));
 }
 BENCHMARK(BM_SplitLines)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// One spoiler file of the corpus (in memory) made into its store on one thread: what each
+// loading thread does per file, without the read.
+void BM_ReadSpoilerFile(benchmark::State& state) {
+    const std::string text = tessar::readWholeFile(corpus(state).files.front());
+    for (auto _ : state) {
+        const auto store = tessar::readSpoilerCards(text, "Generated 001", -1);
+        benchmark::DoNotOptimize(store->count());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadSpoilerFile)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The floor beside it: the same text only cut into lines.
+void BM_SplitSpoilerFile(benchmark::State& state) {
+    const std::string text = tessar::readWholeFile(corpus(state).files.front());
+    for (auto _ : state) {
+        tessar::LineReader reader(text);
+        std::string_view line;
+        while (reader.next(line)) benchmark::DoNotOptimize(line.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_SplitSpoilerFile)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
