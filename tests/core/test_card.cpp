@@ -112,12 +112,12 @@ TEST(CardList, AssignedListsAreIndependentSequences) {
 TEST(CardList, ACopyOfAStoredCardOutlivesItsListsAndIsThatCard) {
     CardList copies;
     {
-        auto store = std::make_shared<CardStore>(4);
+        CardStoreBuilder builder;
         const std::vector<std::uint32_t> oneField{5};
-        store->add("A", "Green", oneField);
-        store->add("", "", {});
-        store->add("", "Black", oneField);
-        store->finish();
+        builder.add("A", "Green", oneField);
+        builder.add("", "", {});
+        builder.add("", "Black", oneField);
+        const auto store = builder.finish(4);
         CardList lidef;
         lidef.appendAll(store);
         const Card copy = lidef.at(2);

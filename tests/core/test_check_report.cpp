@@ -25,21 +25,16 @@ struct Checked {
 
 Checked check(const std::filesystem::path& folder) {
     CheckReport report;
-    LoadCallbacks callbacks;
-    callbacks.fileStarting = [&](const std::string& name) { report.fileStarting(name); };
-    callbacks.records = &report;
     CardList lv1;
     CardList lidef;
     RefusingIcons icons;
-    bool stopped = false;
     try {
-        loadCatalogue(folder, lv1, lidef, icons, callbacks);
+        loadCatalogue(folder, lv1, lidef, icons, report.callbacks());
     } catch (const LoadError&) {
-        stopped = true;
     }
     std::ostringstream out;
     Checked result;
-    result.malformed = report.write(lv1, stopped, out);
+    result.malformed = report.write(lv1, out);
     result.report = out.str();
     return result;
 }

@@ -76,12 +76,9 @@ int runDump(const std::filesystem::path& folder, std::ostream& out, std::ostream
 int runCheck(const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
     if (!folderExists(folder, err)) return kExitLoadError;
     CheckReport report;
-    LoadCallbacks callbacks;
-    callbacks.fileStarting = [&report](const std::string& name) { report.fileStarting(name); };
-    callbacks.records = &report;
     CardList lv1;
-    const auto error = load(folder, lv1, callbacks);
-    const std::size_t malformed = report.write(lv1, error.has_value(), out);
+    const auto error = load(folder, lv1, report.callbacks());
+    const std::size_t malformed = report.write(lv1, out);
     const int status = finish(error, out, err);
     if (status != kExitOk) return status;
     return malformed == 0 ? kExitOk : kExitProblems;

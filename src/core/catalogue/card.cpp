@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace tessar {
 
@@ -19,16 +21,19 @@ std::shared_ptr<const CardStore> keeperOf(const Card* card, const CardStore* sto
 // A store holding the one card.
 std::shared_ptr<CardStore> storeOf(std::string_view name, const std::vector<std::string>& fields,
                                    int editionIcon) {
-    std::string texts;
-    std::vector<std::uint32_t> ends;
+    CardStoreBuilder builder;
+    builder.startCard(name);
     for (const std::string& field : fields) {
-        texts += field;
-        ends.push_back(static_cast<std::uint32_t>(texts.size()));
+        builder.appendText(field);
+        builder.endField();
     }
-    auto store = std::make_shared<CardStore>(editionIcon);
-    store->add(name, texts, ends);
-    store->finish();
-    return store;
+    return builder.finish(editionIcon);
+}
+
+CardArena::Block heapBlock(std::size_t bytes) {
+    std::shared_ptr<char[]> memory(new char[bytes]);
+    char* const data = memory.get();
+    return {data, std::move(memory)};
 }
 
 }  // namespace
@@ -59,47 +64,71 @@ bool Card::operator==(const Card& other) const {
     return true;
 }
 
-CardStore::CardStore(int editionIcon, std::size_t textBytesHint) : m_editionIcon(editionIcon) {
-    // Room for a file of that size, so that nothing grows (and touches new memory) while it is
-    // read: its texts are about as long as the file, and a record with its ten field lines
-    // takes a hundred bytes or more. Room that goes unused is never touched and takes no memory.
-    constexpr std::size_t kBytesPerCard = 100;
-    m_texts.reserve(textBytesHint);
-    m_names.reserve(textBytesHint / 8);
-    m_ends.reserve(textBytesHint / kBytesPerCard * Card::kWellFormedFields);
-    m_cards.reserve(textBytesHint / kBytesPerCard);
+CardStore::CardStore(int editionIcon, CardArena::Block memory)
+    : m_memory(std::move(memory)), m_editionIcon(editionIcon) {}
+
+CardStore::~CardStore() {
+    std::destroy_n(m_cards, m_count);
 }
 
-void CardStore::add(std::string_view name, std::string_view texts,
-                    std::span<const std::uint32_t> ends) {
+CardStoreBuilder::CardStoreBuilder(std::shared_ptr<CardArena> arena) : m_arena(std::move(arena)) {}
+
+void CardStoreBuilder::add(std::string_view name, std::string_view texts,
+                           std::span<const std::uint32_t> ends) {
     startCard(name);
-    m_cards.back().m_fieldCount = static_cast<std::uint32_t>(ends.size());
+    m_cards.back().fieldCount = static_cast<std::uint32_t>(ends.size());
     m_texts.append(texts.substr(0, ends.empty() ? 0 : ends.back()));
     m_ends.insert(m_ends.end(), ends.begin(), ends.end());
 }
 
-void CardStore::startCard(std::string_view name) {
-    m_cards.emplace_back().m_nameSize = static_cast<std::uint32_t>(name.size());
+void CardStoreBuilder::startCard(std::string_view name) {
+    m_cards.push_back({static_cast<std::uint32_t>(name.size()), 0});
     m_names.append(name);
     m_cardTexts = m_texts.size();
 }
 
-void CardStore::finish() {
-    // The cards' texts lie back to back in the order of the cards, so each card's place in the
-    // buffers follows from the sizes of the cards before it. The part of the texts' room that
-    // went unused is never touched, so it takes no memory.
-    const char* name = m_names.data();
-    const char* text = m_texts.data();
-    const std::uint32_t* ends = m_ends.data();
-    for (Card& card : m_cards) {
-        card.m_name = name;
-        card.m_text = text;
-        card.m_ends = ends;
-        card.m_store = this;
-        name += card.m_nameSize;
-        if (card.m_fieldCount > 0) text += ends[card.m_fieldCount - 1];
-        ends += card.m_fieldCount;
+std::shared_ptr<CardStore> CardStoreBuilder::finish(int editionIcon) {
+    // One block: the records, then the field ends, the names and the texts, each in the order
+    // of the cards, so each card's place follows from the sizes of the cards before it.
+    const std::size_t recordBytes = m_cards.size() * sizeof(Card);
+    const std::size_t endBytes = m_ends.size() * sizeof(std::uint32_t);
+    const std::size_t bytes = recordBytes + endBytes + m_names.size() + m_texts.size();
+    CardArena::Block memory = m_arena ? m_arena->allocate(bytes) : heapBlock(bytes);
+    auto* const ends = reinterpret_cast<std::uint32_t*>(memory.data + recordBytes);
+    char* const names = memory.data + recordBytes + endBytes;
+    char* const texts = names + m_names.size();
+    std::copy(m_ends.begin(), m_ends.end(), ends);
+    std::copy(m_names.begin(), m_names.end(), names);
+    std::copy(m_texts.begin(), m_texts.end(), texts);
+
+    std::shared_ptr<CardStore> store(new CardStore(editionIcon, std::move(memory)));
+    store->m_cards = reinterpret_cast<Card*>(store->m_memory.data);
+    const char* name = names;
+    const char* text = texts;
+    const std::uint32_t* end = ends;
+    for (const Sizes& sizes : m_cards) {
+        Card* const card = new (store->m_cards + store->m_count) Card;
+        ++store->m_count;
+        card->m_name = name;
+        card->m_nameSize = sizes.nameSize;
+        card->m_text = text;
+        card->m_ends = end;
+        card->m_fieldCount = sizes.fieldCount;
+        card->m_store = store.get();
+        name += sizes.nameSize;
+        if (sizes.fieldCount > 0) text += end[sizes.fieldCount - 1];
+        end += sizes.fieldCount;
     }
+    clear();
+    return store;
+}
+
+void CardStoreBuilder::clear() {
+    m_names.clear();
+    m_texts.clear();
+    m_ends.clear();
+    m_cards.clear();
+    m_cardTexts = 0;
 }
 
 const Card& CardStore::own(const Card& card) const {
@@ -108,7 +137,7 @@ const Card& CardStore::own(const Card& card) const {
     // places); two cards alike in all three are alike in every text, so either serves.
     const std::less<const void*> before;
     const auto it =
-        std::lower_bound(m_cards.begin(), m_cards.end(), card, [&](const Card& a, const Card& b) {
+        std::lower_bound(m_cards, m_cards + m_count, card, [&](const Card& a, const Card& b) {
             if (a.m_name != b.m_name) return before(a.m_name, b.m_name);
             if (a.m_ends != b.m_ends) return before(a.m_ends, b.m_ends);
             return a.m_fieldCount < b.m_fieldCount;

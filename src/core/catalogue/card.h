@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/catalogue/card_arena.h"
+
 namespace tessar {
 
 // Raised when a reader asks for a field a (malformed) card does not have.
@@ -59,6 +61,7 @@ public:
 
 private:
     friend class CardStore;
+    friend class CardStoreBuilder;
     friend class CardList;
     friend class CardPtr;
 
@@ -77,13 +80,40 @@ private:
     std::shared_ptr<const CardStore> m_keep;
 };
 
-// The cards of one spoiler file (or of one card made on its own): their texts in a few large
-// buffers and the records over them. Filled once, then shared and never changed.
+// The cards of one spoiler file (or of one card made on its own): their records and texts in
+// one block of memory, made by a CardStoreBuilder. Shared and never changed.
 class CardStore : public std::enable_shared_from_this<CardStore> {
 public:
-    explicit CardStore(int editionIcon = -1, std::size_t textBytesHint = 0);
     CardStore(const CardStore&) = delete;
     CardStore& operator=(const CardStore&) = delete;
+    ~CardStore();
+
+    std::size_t count() const { return m_count; }
+    const Card& card(std::size_t index) const { return m_cards[index]; }
+    int editionIcon() const { return m_editionIcon; }
+    // The icon is known only once the edition's bitmap has been loaded, after the parse.
+    void setEditionIcon(int icon) { m_editionIcon = icon; }
+
+    // The card of this store that `card` (perhaps a copy) reads.
+    const Card& own(const Card& card) const;
+
+private:
+    friend class CardStoreBuilder;
+    CardStore(int editionIcon, CardArena::Block memory);
+
+    CardArena::Block m_memory;
+    Card* m_cards = nullptr;  // at the start of m_memory
+    std::size_t m_count = 0;
+    int m_editionIcon;
+};
+
+// Collects cards and makes them into a store. It keeps the room of its buffers from store to
+// store, so a thread reading file after file writes into memory it has already touched, and
+// each store takes only the memory its cards need.
+class CardStoreBuilder {
+public:
+    // Stores are made in `arena` when one is given, else on the heap.
+    explicit CardStoreBuilder(std::shared_ptr<CardArena> arena = nullptr);
 
     // Adds a card whose fields lie back to back in `texts`, field i ending at ends[i] (bytes
     // past the last end are not kept).
@@ -94,30 +124,28 @@ public:
     void appendText(std::string_view piece) { m_texts.append(piece); }
     void endField() {
         m_ends.push_back(static_cast<std::uint32_t>(m_texts.size() - m_cardTexts));
-        ++m_cards.back().m_fieldCount;
+        ++m_cards.back().fieldCount;
     }
     // The fields the card last started has so far.
-    std::size_t lastCardFields() const { return m_cards.back().m_fieldCount; }
-    // Makes the cards readable; nothing can be added after it.
-    void finish();
-
-    std::size_t count() const { return m_cards.size(); }
-    const Card& card(std::size_t index) const { return m_cards[index]; }
-    int editionIcon() const { return m_editionIcon; }
-    // The icon is known only once the edition's bitmap has been loaded, after the parse.
-    void setEditionIcon(int icon) { m_editionIcon = icon; }
-
-    // The card of this store that `card` (perhaps a copy) reads.
-    const Card& own(const Card& card) const;
+    std::size_t lastCardFields() const { return m_cards.back().fieldCount; }
+    // The cards added since the last store was made, as a store of their own; the builder is
+    // empty again after it.
+    std::shared_ptr<CardStore> finish(int editionIcon);
+    // Drops the cards added since the last store was made (after a failure while filling).
+    void clear();
 
 private:
+    struct Sizes {
+        std::uint32_t nameSize;
+        std::uint32_t fieldCount;
+    };
+
+    std::shared_ptr<CardArena> m_arena;
     std::string m_names;
     std::string m_texts;
     std::vector<std::uint32_t> m_ends;
-    // While filling, each card holds only its name size and field count.
-    std::vector<Card> m_cards;
+    std::vector<Sizes> m_cards;
     std::size_t m_cardTexts = 0;  // where the texts of the card last started begin
-    int m_editionIcon;
 };
 
 inline int Card::editionIcon() const {

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/catalogue/card_arena.h"
 #include "core/catalogue/text.h"
 
 namespace tessar {
@@ -113,18 +114,18 @@ public:
 
     // Reads the whole file into `buffer`, which keeps its storage from file to file (and is
     // not cleared before it is read into).
-    std::string_view readInto(std::unique_ptr<char[]>& buffer, std::size_t& capacity) const {
+    std::string_view readInto(LargeMapping& buffer) const {
         if (static_cast<std::uintmax_t>(m_status.st_size) > kMaxSpoilerBytes)
             fail("Cannot read", m_file, std::strerror(EFBIG));
         // One byte to spare, so that the end of the file is seen without growing the buffer.
-        reserve(buffer, capacity, static_cast<std::size_t>(m_status.st_size) + 1, 0);
+        reserve(buffer, static_cast<std::size_t>(m_status.st_size) + 1, 0);
         std::size_t size = 0;
         for (;;) {
-            if (size == capacity) {
+            if (size == buffer.size()) {
                 if (size > kMaxSpoilerBytes) fail("Cannot read", m_file, std::strerror(EFBIG));
-                reserve(buffer, capacity, capacity * 2, size);
+                reserve(buffer, size * 2, size);
             }
-            const ssize_t got = ::read(m_fd, buffer.get() + size, capacity - size);
+            const ssize_t got = ::read(m_fd, buffer.data() + size, buffer.size() - size);
             if (got < 0) {
                 if (errno == EINTR) continue;
                 fail("Cannot read", m_file, std::strerror(errno));
@@ -132,21 +133,23 @@ public:
             if (got == 0) break;
             size += static_cast<std::size_t>(got);
         }
-        return {buffer.get(), size};
+        return {buffer.data(), size};
     }
 
 private:
-    void reserve(std::unique_ptr<char[]>& buffer, std::size_t& capacity, std::size_t wanted,
-                 std::size_t keep) const {
-        if (wanted <= capacity) return;
+    void reserve(LargeMapping& buffer, std::size_t wanted, std::size_t keep) const {
+        if (wanted <= buffer.size()) return;
         // Room to spare, so that the next slightly larger file does not take (and touch) a
         // new buffer again.
-        wanted = std::max({wanted, capacity + capacity / 2, std::size_t{1} << 16});
-        std::unique_ptr<char[]> grown(new (std::nothrow) char[wanted]);
-        if (!grown) fail("Cannot read", m_file, std::strerror(ENOMEM));
-        if (keep > 0) std::memcpy(grown.get(), buffer.get(), keep);
+        wanted = std::max(wanted, buffer.size() + buffer.size() / 2);
+        LargeMapping grown;
+        try {
+            grown = LargeMapping(wanted);
+        } catch (const std::bad_alloc&) {
+            fail("Cannot read", m_file, std::strerror(ENOMEM));
+        }
+        if (keep > 0) std::memcpy(grown.data(), buffer.data(), keep);
         buffer = std::move(grown);
-        capacity = wanted;
     }
 
     std::filesystem::path m_file;
@@ -168,19 +171,20 @@ struct ParsedFile {
     struct stat status {};
 };
 
-// A read buffer that keeps its storage from file to file.
-struct ReadBuffer {
-    std::unique_ptr<char[]> data;
-    std::size_t capacity = 0;
+// What one thread reads files with, kept from file to file.
+struct FileReader {
+    explicit FileReader(std::shared_ptr<CardArena> arena) : builder(std::move(arena)) {}
+    LargeMapping buffer;
+    CardStoreBuilder builder;
 };
 
-ParsedFile parse(const OpenFile& file, ReadBuffer& buffer, bool withRecords) {
+ParsedFile parse(const OpenFile& file, FileReader& reader, bool withRecords) {
     ParsedFile parsed;
     parsed.status = file.status();
-    const std::string_view text = file.readInto(buffer.data, buffer.capacity);
+    const std::string_view text = file.readInto(reader.buffer);
     try {
         parsed.store = readSpoilerCards(text, fileNameToCardText(editionOf(file.path())), -1,
-                                        withRecords ? &parsed.records : nullptr);
+                                        reader.builder, withRecords ? &parsed.records : nullptr);
     } catch (const std::bad_alloc&) {
         fail("Cannot read", file.path(), std::strerror(ENOMEM));
     }
@@ -193,9 +197,11 @@ ParsedFile parse(const OpenFile& file, ReadBuffer& buffer, bool withRecords) {
 // again on its own, so the result and every error are those of reading one file after another.
 class ReadAhead {
 public:
-    ReadAhead(const std::vector<std::filesystem::path>& files, bool withRecords)
+    ReadAhead(const std::vector<std::filesystem::path>& files, bool withRecords,
+              std::shared_ptr<CardArena> arena)
         : m_files(files),
           m_withRecords(withRecords),
+          m_arena(std::move(arena)),
           m_results(files.size()),
           m_done(files.size(), false) {
         if (files.size() < 2) return;
@@ -225,14 +231,14 @@ public:
 
 private:
     void work() {
-        ReadBuffer buffer;
+        FileReader reader(m_arena);
         while (!m_stop) {
             const std::size_t index = m_next++;
             if (index >= m_files.size()) return;
             std::optional<ParsedFile> parsed;
             try {
                 const OpenFile file(m_files[index]);
-                parsed = parse(file, buffer, m_withRecords);
+                parsed = parse(file, reader, m_withRecords);
                 if (!file.unchanged()) parsed.reset();
             } catch (...) {
                 parsed.reset();
@@ -246,6 +252,7 @@ private:
 
     const std::vector<std::filesystem::path>& m_files;
     const bool m_withRecords;
+    const std::shared_ptr<CardArena> m_arena;
     std::vector<std::optional<ParsedFile>> m_results;
     std::vector<bool> m_done;
     std::atomic<std::size_t> m_next{0};
@@ -255,22 +262,33 @@ private:
     std::vector<std::thread> m_threads;
 };
 
+void appendStores(CardList& list, const std::vector<std::shared_ptr<const CardStore>>& stores) {
+    std::size_t total = list.count();
+    for (const auto& store : stores) total += store->count();
+    list.reserve(total);
+    for (const auto& store : stores) list.appendAll(store);
+}
+
 }  // namespace
 
 std::string readWholeFile(const std::filesystem::path& file) {
     const OpenFile opened(file);
-    ReadBuffer buffer;
-    return std::string(opened.readInto(buffer.data, buffer.capacity));
+    LargeMapping buffer;
+    return std::string(opened.readInto(buffer));
 }
 
 void loadCatalogue(const std::filesystem::path& folder, CardList& lv1, CardList& lidef,
                    EditionIcons& icons, const LoadCallbacks& callbacks) {
+    // The stores of the files read, appended to the list at the end at once.
+    std::vector<std::shared_ptr<const CardStore>> stores;
     try {
         const std::vector<std::filesystem::path> bitmaps = filesWithSuffix(folder, ".bmp");
         const std::vector<std::filesystem::path> files = filesWithSuffix(folder, ".tsp");
-        const bool withRecords = callbacks.records != nullptr;
-        ReadAhead ahead(files, withRecords);
-        ReadBuffer buffer;
+        const bool withRecords = static_cast<bool>(callbacks.fileRead);
+        // Every store of the catalogue in one arena.
+        const auto arena = std::make_shared<CardArena>();
+        ReadAhead ahead(files, withRecords, arena);
+        FileReader reader(arena);
         for (std::size_t i = 0; i < files.size(); ++i) {
             const std::filesystem::path& file = files[i];
             if (callbacks.fileStarting) callbacks.fileStarting(file.filename().string());
@@ -286,17 +304,17 @@ void loadCatalogue(const std::filesystem::path& folder, CardList& lv1, CardList&
             const OpenFile opened(file);
             std::optional<ParsedFile> parsed = ahead.take(i);
             if (!parsed || !sameFile(parsed->status, opened.status()))
-                parsed = parse(opened, buffer, withRecords);
+                parsed = parse(opened, reader, withRecords);
             parsed->store->setEditionIcon(icon);
-            if (withRecords)
-                for (const std::size_t line : parsed->records.lines)
-                    callbacks.records->recordStarted(line);
-            lv1.appendAll(parsed->store);
+            if (withRecords) callbacks.fileRead(std::move(parsed->records.lines));
+            stores.push_back(std::move(parsed->store));
         }
     } catch (...) {
+        appendStores(lv1, stores);
         lidef.assign(lv1);
         throw;
     }
+    appendStores(lv1, stores);
     lidef.assign(lv1);
 }
 

@@ -48,8 +48,9 @@ std::optional<std::filesystem::path> findEditionBitmap(
 struct LoadCallbacks {
     // Called with each file's name before the file is read.
     std::function<void(const std::string& fileName)> fileStarting;
-    // Told about every record of every file.
-    RecordListener* records = nullptr;
+    // Called after each file is read with the line each of its records starts at (one record
+    // for each card, in order).
+    std::function<void(std::vector<std::size_t> recordLines)> fileRead;
 };
 
 // Reads every spoiler file of the folder into `lv1` and copies the result into `lidef`. An

@@ -12,30 +12,31 @@ std::string plural(std::size_t n, const char* word) {
 
 }  // namespace
 
-void CheckReport::fileStarting(const std::string& fileName) {
-    m_files.push_back(fileName);
+LoadCallbacks CheckReport::callbacks() {
+    LoadCallbacks callbacks;
+    callbacks.fileStarting = [this](const std::string& name) { m_files.push_back(name); };
+    callbacks.fileRead = [this](std::vector<std::size_t> recordLines) {
+        m_recordLines.push_back(std::move(recordLines));
+    };
+    return callbacks;
 }
 
-void CheckReport::recordStarted(std::size_t line) {
-    m_records.push_back({m_files.empty() ? 0 : m_files.size() - 1, line});
-}
-
-std::size_t CheckReport::write(const CardList& cards, bool stopped, std::ostream& out) const {
+std::size_t CheckReport::write(const CardList& cards, std::ostream& out) const {
     // Every record appends exactly one card, so records and cards pair up in order.
-    const std::size_t paired = std::min(cards.count(), m_records.size());
-    const std::size_t filesRead = m_files.size() - (stopped && !m_files.empty() ? 1 : 0);
+    const std::size_t filesRead = m_recordLines.size();
     std::size_t malformedTotal = 0;
     std::size_t next = 0;
     for (std::size_t file = 0; file < filesRead; ++file) {
+        const std::vector<std::size_t>& lines = m_recordLines[file];
         const std::size_t first = next;
-        while (next < paired && m_records[next].file == file) ++next;
+        next = std::min(cards.count(), first + lines.size());
         std::size_t malformed = 0;
         std::string details;
         for (std::size_t i = first; i < next; ++i) {
             const Card& card = cards.at(i);
             if (card.fieldCount() == Card::kWellFormedFields) continue;
             if (++malformed <= kListedPerFile) {
-                details += "  line " + std::to_string(m_records[i].line) + ": \"" +
+                details += "  line " + std::to_string(lines[i - first]) + ": \"" +
                            std::string(card.name()) + "\" has " +
                            plural(card.fieldCount(), "field") + "\n";
             }
@@ -48,7 +49,7 @@ std::size_t CheckReport::write(const CardList& cards, bool stopped, std::ostream
         malformedTotal += malformed;
     }
     if (filesRead < m_files.size()) out << m_files.back() << ": not read\n";
-    out << plural(paired, "card") << " in " << plural(filesRead, "file") << ", ";
+    out << plural(next, "card") << " in " << plural(filesRead, "file") << ", ";
     if (malformedTotal == 0) {
         out << "all well formed.\n";
     } else {

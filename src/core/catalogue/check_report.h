@@ -8,29 +8,26 @@
 #include <vector>
 
 #include "core/catalogue/card.h"
-#include "core/catalogue/spoiler_reader.h"
+#include "core/catalogue/catalogue_loader.h"
 
 namespace tessar {
 
-class CheckReport : public RecordListener {
+class CheckReport {
 public:
     // At most this many malformed cards are listed per file; the rest are only counted.
     static constexpr std::size_t kListedPerFile = 10;
 
-    void fileStarting(const std::string& fileName);
-    void recordStarted(std::size_t line) override;
+    // What the loader tells the report as it goes.
+    LoadCallbacks callbacks();
 
     // Writes the report over the cards loaded (one per record, in order); returns the number
-    // of malformed cards. `stopped`: loading ended with an error at the last file started.
-    std::size_t write(const CardList& cards, bool stopped, std::ostream& out) const;
+    // of malformed cards. A file that was started but not read ended loading with an error.
+    std::size_t write(const CardList& cards, std::ostream& out) const;
 
 private:
-    struct Record {
-        std::size_t file;
-        std::size_t line;
-    };
     std::vector<std::string> m_files;
-    std::vector<Record> m_records;
+    // The start line of each record, for every file read.
+    std::vector<std::vector<std::size_t>> m_recordLines;
 };
 
 }  // namespace tessar

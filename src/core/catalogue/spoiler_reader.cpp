@@ -161,7 +161,7 @@ constexpr std::size_t columnOf(CardField field) {
     return static_cast<std::size_t>(field);
 }
 
-// Appends `value` without its tabs to `out` (a string or a store's card being filled).
+// Appends `value` without its tabs to `out` (a string or the card a builder is filling).
 template <typename Out>
 void appendWithoutTabs(Out& out, std::string_view value) {
     for (;;) {
@@ -188,9 +188,9 @@ struct TextOut {
 };
 
 // Appends the clean text of `value` to the card being filled as its next field.
-void addCleanField(CardStore& store, std::string_view value) {
-    appendCleanText(store, value);
-    store.endField();
+void addCleanField(CardStoreBuilder& builder, std::string_view value) {
+    appendCleanText(builder, value);
+    builder.endField();
 }
 
 // A text made of lines joined by CRs (the card text or the flavour of the record being read),
@@ -219,15 +219,15 @@ public:
         }
     }
     // Appends the clean text to the card being filled as its next field.
-    void addTo(CardStore& store) const {
-        if (m_copied) return addCleanField(store, m_copy);
+    void addTo(CardStoreBuilder& builder) const {
+        if (m_copied) return addCleanField(builder, m_copy);
         // Blanks are dropped only at the start, and a CR is not one.
-        appendCleanText(store, m_lines.front());
+        appendCleanText(builder, m_lines.front());
         for (std::size_t i = 1; i < m_lines.size(); ++i) {
-            store.appendText("\r");
-            appendWithoutTabs(store, m_lines[i]);
+            builder.appendText("\r");
+            appendWithoutTabs(builder, m_lines[i]);
         }
-        store.endField();
+        builder.endField();
     }
 
 private:
@@ -266,7 +266,14 @@ std::string cleanText(std::string_view value) {
 
 std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_view edition,
                                             int editionIcon, RecordListener* listener) {
-    auto store = std::make_shared<CardStore>(editionIcon, text.size());
+    CardStoreBuilder builder;
+    return readSpoilerCards(text, edition, editionIcon, builder, listener);
+}
+
+std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_view edition,
+                                            int editionIcon, CardStoreBuilder& builder,
+                                            RecordListener* listener) {
+    builder.clear();  // what a read that failed may have left
     LineReader reader(text);
     std::string_view line;
     std::string name;
@@ -282,7 +289,7 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
         name.clear();
         TextOut nameOut{name};
         appendCleanText(nameOut, line.substr(std::min(line.size(), colon + 2)));
-        store->startCard(name);
+        builder.startCard(name);
         cardText.clear();
         flavour.clear();
         int count = 0;
@@ -298,14 +305,14 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
             const bool isArtist = column == columnOf(CardField::Artist);
 
             if (!kv.value.empty() && !isCardText && !isFlavor && fieldKey) {
-                if (isArtist) flavour.addTo(*store);
-                addCleanField(*store, kv.value);
+                if (isArtist) flavour.addTo(builder);
+                addCleanField(builder, kv.value);
             }
             if (isCardText) cardText.assign(kv.value, inText);
-            JoinedText& buffer = (store->lastCardFields() == 4 && !fieldKey) ? cardText : flavour;
+            JoinedText& buffer = (builder.lastCardFields() == 4 && !fieldKey) ? cardText : flavour;
             buffer.appendLine(line, inText);
             if (isFlavor) {
-                cardText.addTo(*store);
+                cardText.addTo(builder);
                 flavour.assign(kv.value, inText);
             }
             if (isArtist) {
@@ -316,12 +323,11 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
             closed = count > 8;
         }
         if (closed) {
-            store->appendText(edition);
-            store->endField();
+            builder.appendText(edition);
+            builder.endField();
         }
     }
-    store->finish();
-    return store;
+    return builder.finish(editionIcon);
 }
 
 void readSpoilerText(std::string_view text, std::string_view edition, int editionIcon,

@@ -50,6 +50,10 @@ public:
 // fields it got so far.
 std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_view edition,
                                             int editionIcon, RecordListener* listener = nullptr);
+// The same, with the store made by `builder` (which keeps its buffers for the next file).
+std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_view edition,
+                                            int editionIcon, CardStoreBuilder& builder,
+                                            RecordListener* listener = nullptr);
 
 // Reads one spoiler file's text and appends its cards to `out`, each with `edition` as its last
 // field and `editionIcon` as its icon. A file ending inside a record keeps that card with the

@@ -1,0 +1,51 @@
+#pragma once
+// Memory for the card stores of a catalogue. A million cards fill a few hundred megabytes at
+// once; in 4 KB pages that is a hundred thousand page faults on the way in and as many pages
+// to give back at the end, more time than reading the cards. Here the stores are laid back to
+// back in a few large mappings that the system is asked to back with 2 MB pages.
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+
+namespace tessar {
+
+// An anonymous private mapping that starts on a 2 MB boundary and, from 2 MB up, is a whole
+// number of 2 MB pages and asked to be backed by them (the system may still give small ones).
+// Pages are taken only when first written.
+class LargeMapping {
+public:
+    LargeMapping() = default;
+    // Throws std::bad_alloc when the system has no room for it.
+    explicit LargeMapping(std::size_t bytes);
+    ~LargeMapping();
+    LargeMapping(LargeMapping&& other) noexcept;
+    LargeMapping& operator=(LargeMapping&& other) noexcept;
+
+    char* data() const { return m_data; }
+    std::size_t size() const { return m_size; }
+
+private:
+    char* m_data = nullptr;
+    std::size_t m_size = 0;
+};
+
+// Hands out blocks that stay valid as long as their holder is kept; safe to use from several
+// threads at once. A mapping goes back to the system when its last block is let go.
+class CardArena {
+public:
+    struct Block {
+        char* data = nullptr;
+        std::shared_ptr<const void> holder;
+    };
+
+    // A block of `bytes` aligned for any type; throws std::bad_alloc when there is no memory.
+    Block allocate(std::size_t bytes);
+
+private:
+    std::mutex m_mutex;
+    std::shared_ptr<LargeMapping> m_current;
+    std::size_t m_used = 0;
+};
+
+}  // namespace tessar
