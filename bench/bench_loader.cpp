@@ -1,15 +1,16 @@
 // Loading a large catalogue of 100,000 and 1,000,000 cards over 100 files: `tessar-cli check`
 // against `wc -l` on the same files (both as the user runs them), the loader in this process
 // against only reading the files and splitting them into lines, one file made into its store
-// against only splitting it, and the memory the loaded catalogue takes against the corpus size.
+// against only splitting it, and the memory the loaded catalogue takes (what the process holds
+// after loading less what it held before) against the corpus size.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -64,8 +65,16 @@ const Corpus& corpus(const benchmark::State& state) {
     return *c;
 }
 
-std::size_t heapInUse() {
-    return mallinfo2().uordblks;
+// What the process holds in memory now.
+std::size_t residentBytes() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr) throw std::runtime_error("cannot read /proc/self/statm");
+    unsigned long size = 0;
+    unsigned long resident = 0;
+    const int read = std::fscanf(statm, "%lu %lu", &size, &resident);
+    std::fclose(statm);
+    if (read != 2) throw std::runtime_error("cannot read /proc/self/statm");
+    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
 // Runs the program with its output thrown away; returns its peak resident size in bytes.
@@ -125,7 +134,7 @@ void BM_LoadCatalogue(benchmark::State& state) {
     double catalogueBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::size_t before = heapInUse();
+        const std::size_t before = residentBytes();
         auto lv1 = std::make_unique<tessar::CardList>();
         auto lidef = std::make_unique<tessar::CardList>();
         state.ResumeTiming();
@@ -133,9 +142,9 @@ void BM_LoadCatalogue(benchmark::State& state) {
         NoIcons icons;
         tessar::loadCatalogue(c.folder, *lv1, *lidef, icons);
 
-        // Measuring the heap and freeing the catalogue are not part of loading.
+        // Measuring the memory and freeing the catalogue are not part of loading.
         state.PauseTiming();
-        catalogueBytes = static_cast<double>(heapInUse() - before);
+        catalogueBytes = static_cast<double>(residentBytes() - before);
         if (lv1->count() != static_cast<std::size_t>(state.range(0)))
             state.SkipWithError("wrong card count");
         lv1.reset();
