@@ -104,9 +104,7 @@ TEST(CleanText, RemovesTabsThenLeadingBlanks) {
 
 using CardParts = std::vector<std::string>;  // the name, then each field
 
-std::vector<CardParts> read(std::string_view text) {
-    CardList list;
-    readSpoilerText(text, "Northlands", 2, list);
+std::vector<CardParts> partsOf(const CardList& list) {
     std::vector<CardParts> cards;
     for (const auto& card : list) {
         EXPECT_EQ(card->editionIcon(), 2);
@@ -115,6 +113,12 @@ std::vector<CardParts> read(std::string_view text) {
         cards.push_back(std::move(parts));
     }
     return cards;
+}
+
+std::vector<CardParts> read(std::string_view text) {
+    CardList list;
+    readSpoilerText(text, "Northlands", 2, list);
+    return partsOf(list);
 }
 
 std::string withCrLf(std::string_view text) {
@@ -325,6 +329,28 @@ INSTANTIATE_TEST_SUITE_P(
                        "Card Name:\tHidden\n" + kBody,
                    {{"Half", "Red"}}}),
     [](const auto& p) { return std::string(p.param.label); });
+
+// Each loading thread reads file after file with one builder, its stores in one arena: every
+// store keeps its own cards, whatever was read after it and whatever became of the builder.
+TEST(RecordMachine, OneBuilderMakesStoreAfterStore) {
+    const std::vector<std::string> texts{
+        kExample1, "Card Name:\tLonely\n", "", withCrLf(kExample1),
+        "Card Name:\tHalf\nCard Color:\tRed\nCard Name:\tSwallowed\n" + kBody};
+    std::vector<std::shared_ptr<CardStore>> stores;
+    {
+        CardStoreBuilder builder(std::make_shared<CardArena>());
+        for (const std::string& text : texts)
+            stores.push_back(readSpoilerCards(text, "Northlands", 2, builder));
+        // What a failed read leaves in the builder is not carried into the next store.
+        builder.startCard("Left over");
+        stores.push_back(readSpoilerCards(kExample1, "Northlands", 2, builder));
+    }
+    for (std::size_t i = 0; i < stores.size(); ++i) {
+        CardList list;
+        list.appendAll(stores[i]);
+        EXPECT_EQ(partsOf(list), read(i < texts.size() ? texts[i] : kExample1)) << "text " << i;
+    }
+}
 
 class StartLines : public RecordListener {
 public:
