@@ -1,6 +1,5 @@
 #include "core/main/card_filter.h"
 
-#include <algorithm>
 #include <array>
 
 #include "core/catalogue/card_field.h"
@@ -31,24 +30,49 @@ FilterQuery makeFilterQuery(int fieldItem, std::string_view text, int matchMode,
     return query;
 }
 
+namespace {
+
+// The query's test of a field's text, with its modes read once for a whole run.
+class FieldTest {
+public:
+    explicit FieldTest(const FilterQuery& query)
+        : m_terms(query.foldedTerms),
+          m_begins(query.matchMode == kFilterBegins),
+          m_all(query.andOrMode == kFilterAnd) {}
+
+    // All terms match (and) or one does (or); the first term that decides ends the test.
+    bool passes(std::string_view value) const {
+        for (const std::string& term : m_terms) {
+            const bool matches = !term.empty() && (m_begins ? startsWithFolded(value, term)
+                                                            : containsFolded(value, term));
+            if (matches != m_all) return matches;
+        }
+        return m_all;
+    }
+
+private:
+    const std::vector<std::string>& m_terms;
+    bool m_begins;
+    bool m_all;
+};
+
+std::string_view comparedField(const Card& card, std::size_t index) {
+    if (index >= card.fieldCount()) throw FilterError(card.name(), index);
+    return card.fieldOrEmpty(index);
+}
+
+}  // namespace
+
 bool CardPassesFilter(const Card& card, const FilterQuery& query) {
-    if (query.fieldIndex >= card.fieldCount()) throw FilterError(card.name(), query.fieldIndex);
-    const std::string_view value = card.field(query.fieldIndex);
-    const auto matches = [&](const std::string& term) {
-        if (term.empty()) return false;
-        return query.matchMode == kFilterBegins ? startsWithFolded(value, term)
-                                                : containsFolded(value, term);
-    };
-    const auto& terms = query.foldedTerms;
-    return query.andOrMode == kFilterAnd ? std::all_of(terms.begin(), terms.end(), matches)
-                                         : std::any_of(terms.begin(), terms.end(), matches);
+    return FieldTest(query).passes(comparedField(card, query.fieldIndex));
 }
 
 CardList filterCards(const CardList& source, const FilterQuery& query,
                      const std::function<void()>& cardDone) {
+    const FieldTest test(query);
     CardList kept;
     for (const Card* card : source) {
-        if (CardPassesFilter(*card, query)) kept.append(*card);
+        if (test.passes(comparedField(*card, query.fieldIndex))) kept.append(*card);
         if (cardDone) cardDone();
     }
     return kept;
