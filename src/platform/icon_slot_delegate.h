@@ -1,6 +1,6 @@
 #pragma once
 // Keeps the icon's place in column 0 also for rows without an icon, so that every name starts
-// at the same place, as in a list view with state images.
+// at the same place, as in a list view with state images. Paints long texts from their head.
 
 #include <QStyledItemDelegate>
 
@@ -9,6 +9,9 @@ namespace tessar {
 class IconSlotDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {

@@ -11,6 +11,7 @@
 #include "platform/card_table.h"
 #include "platform/card_table_model.h"
 #include "platform/edition_icon_list.h"
+#include "platform/icon_slot_delegate.h"
 
 namespace tessar {
 namespace {
@@ -114,6 +115,46 @@ TEST_F(CardTableTest, SelectionStaysVisibleWhenTheWindowIsNotActive) {
     const QRect row = m_table.visualRect(m_model.index(1, 1));
     EXPECT_EQ(image.pixelColor(row.right() - 3, row.center().y()),
               m_table.palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+// Paints every cell from its whole text, as the style does by itself.
+class WholeTextDelegate : public IconSlotDelegate {
+public:
+    using IconSlotDelegate::IconSlotDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
+
+TEST_F(CardTableTest, LongTextsLookAsWhenLaidOutWhole) {
+    const std::string words = "Enchanted creature can\x92t attack or block. Draw a card. ";
+    const std::vector<std::string> texts{words + words + words + words,
+                                         std::string(200, 'W'),
+                                         std::string(300, 'i'),
+                                         std::string(40, 'i'),
+                                         "Ren\xE9"
+                                         "e Caron, \x93Sing louder,\x94 they told him.\rHe did. " +
+                                             words + words,
+                                         "Short"};
+    m_model.changeCards([&] {
+        m_cards.clear();
+        for (const std::string& text : texts)
+            m_cards.append(makeCard(text, std::vector<std::string>(10, text), -1));
+    });
+    m_table.focusRow(1);
+    const auto picture = [&](QAbstractItemDelegate* delegate) {
+        m_table.setItemDelegate(delegate);
+        return m_table.viewport()->grab().toImage();
+    };
+    QAbstractItemDelegate* const shown = m_table.itemDelegate();
+    WholeTextDelegate whole;
+    // The columns at their widths, then one wide enough for the short texts, one very narrow.
+    for (const auto& [column, width] : {std::pair{0, 110}, std::pair{1, 330}, std::pair{2, 1}}) {
+        m_table.setColumnWidth(column, width);
+        EXPECT_EQ(picture(shown), picture(&whole)) << "column " << column << " at " << width;
+    }
+    m_table.setItemDelegate(shown);
 }
 
 TEST_F(CardTableTest, NamesStartInOnePlaceWithOrWithoutAnIcon) {
