@@ -188,6 +188,50 @@ TEST(CardFilter, UnknownChoiceIsRejected) {
     EXPECT_THROW(filterFieldIndex(-1), std::out_of_range);
 }
 
+// "In the text" with one-byte terms over short fields, up to and past the length where the
+// field is read byte by byte instead of searched.
+struct OneByteCase {
+    const char* label;
+    std::string colour;
+    const char* text;
+    int andOrMode;
+    bool kept;
+};
+
+class OneByteTermTable : public testing::TestWithParam<OneByteCase> {};
+
+TEST_P(OneByteTermTable, KeepsTheCardWhenTheFieldHoldsIt) {
+    const OneByteCase& c = GetParam();
+    CardList list;
+    list.append(card("Ember Fox", c.colour.c_str(), "1R", "C", "Northlands", ""));
+    const FilterQuery query = makeFilterQuery(kColor, c.text, kFilterContains, c.andOrMode);
+    EXPECT_EQ(filterCards(list, query).count(), c.kept ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneByteTermTable,
+    testing::Values(OneByteCase{"LowerLetter", "Green", "e", kFilterAnd, true},
+                    OneByteCase{"UpperTermFolded", "Green", "E", kFilterAnd, true},
+                    OneByteCase{"UpperInTheField", "RED", "e", kFilterAnd, true},
+                    OneByteCase{"Absent", "Black", "e", kFilterAnd, false},
+                    OneByteCase{"FirstByte", "eX", "e", kFilterAnd, true},
+                    OneByteCase{"LastOfSixteen", std::string(15, '.') + "E", "e", kFilterAnd, true},
+                    OneByteCase{"AbsentFromSixteen", std::string(16, '.'), "e", kFilterAnd, false},
+                    OneByteCase{"LastOfSeventeen", std::string(16, '.') + "e", "E", kFilterAnd,
+                                true},
+                    OneByteCase{"NonLetter", "1/2", "/", kFilterAnd, true},
+                    // '@' and '`' differ only in the bit that tells a-z from A-Z.
+                    OneByteCase{"NonLetterNotFolded", "@", "`", kFilterAnd, false},
+                    OneByteCase{"NonLetterNotFoldedBack", "`", "@", kFilterAnd, false},
+                    // Windows-1252: 0xC9 is E acute, 0xE9 e acute; only A-Z fold.
+                    OneByteCase{"AccentExact", "\xC9", "\xC9", kFilterAnd, true},
+                    OneByteCase{"AccentNotFolded", "\xC9", "\xE9", kFilterAnd, false},
+                    OneByteCase{"EmptyField", "", "e", kFilterOr, false},
+                    OneByteCase{"OrOneOfTwo", "Blue", "x@u", kFilterOr, true},
+                    OneByteCase{"AndOneOfTwo", "Blue", "b@x", kFilterAnd, false},
+                    OneByteCase{"AndBoth", "Blue", "b@U", kFilterAnd, true}),
+    [](const auto& p) { return std::string(p.param.label); });
+
 // The text of the FilterError a run raises.
 std::string filterErrorText(const CardList& list, const FilterQuery& query,
                             const std::function<void()>& cardDone = {}) {

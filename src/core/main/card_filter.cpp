@@ -32,6 +32,15 @@ FilterQuery makeFilterQuery(int fieldItem, std::string_view text, int matchMode,
 
 namespace {
 
+// Whether `text` holds the byte, `folded` being A-Z folded. Every byte is looked at, with no
+// branch to mispredict: over short fields that costs less than a search, which stops early.
+bool holdsFolded(std::string_view text, char folded) {
+    const char upper = upperAscii(folded);
+    bool found = false;
+    for (const char c : text) found |= (c == folded) | (c == upper);
+    return found;
+}
+
 // The query's test of a field's text, with its modes read once for a whole run.
 class FieldTest {
 public:
@@ -42,15 +51,23 @@ public:
 
     // All terms match (and) or one does (or); the first term that decides ends the test.
     bool passes(std::string_view value) const {
-        for (const std::string& term : m_terms) {
-            const bool matches = !term.empty() && (m_begins ? startsWithFolded(value, term)
-                                                            : containsFolded(value, term));
-            if (matches != m_all) return matches;
-        }
+        for (const std::string& term : m_terms)
+            if (matches(value, term) != m_all) return !m_all;
         return m_all;
     }
 
 private:
+    // Fields up to this long are searched for a one-byte term byte by byte.
+    static constexpr std::size_t kShortField = 16;
+
+    bool matches(std::string_view value, const std::string& term) const {
+        if (term.empty()) return false;
+        if (m_begins) return startsWithFolded(value, term);
+        if (term.size() == 1 && value.size() <= kShortField)
+            return holdsFolded(value, term.front());
+        return containsFolded(value, term);
+    }
+
     const std::vector<std::string>& m_terms;
     bool m_begins;
     bool m_all;
