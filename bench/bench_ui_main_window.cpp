@@ -1,13 +1,15 @@
 // What the user waits for in the shown main window at 100,000 and 1,000,000 cards: one letter
 // typed in each search mode, Backspace to an empty box, a filter over the whole catalogue and
 // "Default", each through the window's own handler and followed by painting the window (table
-// and drop list) at once. Beside them, the floor: a plain scan over the same names.
+// and drop list) at once; the table's cells repainted by themselves. Beside them, the floor: a
+// plain scan over the same names.
 
 #include <QLineEdit>
 #include <cstring>
 
 #include "core/main/name_search.h"
 #include "large_catalogue_windows.h"
+#include "platform/card_table.h"
 #include "platform/name_list_model.h"
 #include "platform/radio_group.h"
 #include "ui/main/details_panel.h"
@@ -100,6 +102,12 @@ void defaultAfterFilter(benchmark::State& state) {
     state.counters["shown"] = static_cast<double>(window.lv1().count());
 }
 
+// The card table's visible cells painted once more, as after scrolling by a page.
+void repaintTable(benchmark::State& state) {
+    QWidget* cells = shownWindow(state).cardTable()->viewport();
+    for (auto _ : state) cells->repaint();
+}
+
 // The floor: every shown name looked at once for the letter, nothing else.
 void scanNames(benchmark::State& state) {
     const CardList& list = shownWindow(state).lv1();
@@ -123,6 +131,7 @@ BENCHMARK(searchSecondLetter)->Apply(sizes);
 BENCHMARK(backspaceToEmpty)->Apply(sizes);
 BENCHMARK(filterWholeCatalogue)->Apply(sizes);
 BENCHMARK(defaultAfterFilter)->Apply(sizes);
+BENCHMARK(repaintTable)->Apply(sizes);
 BENCHMARK(scanNames)->Apply(sizes);
 
 }  // namespace

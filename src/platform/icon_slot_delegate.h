@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the icon's place in column 0 also for rows without an icon, so that every name starts
-// at the same place, as in a list view with state images. Paints long texts from their head.
+// at the same place, as in a list view with state images. Paints the common one-line cell
+// itself, as the style would, and long texts from their head.
 
 #include <QStyledItemDelegate>
 

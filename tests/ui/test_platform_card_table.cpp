@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "core/catalogue/card_field.h"
+#include "core/catalogue/catalogue_loader.h"
 #include "platform/card_table.h"
 #include "platform/card_table_model.h"
 #include "platform/edition_icon_list.h"
 #include "platform/icon_slot_delegate.h"
+#include "platform/text_codec.h"
 
 namespace tessar {
 namespace {
@@ -117,7 +121,7 @@ TEST_F(CardTableTest, SelectionStaysVisibleWhenTheWindowIsNotActive) {
               m_table.palette().color(QPalette::Active, QPalette::Highlight));
 }
 
-// Paints every cell from its whole text, as the style does by itself.
+// Paints every cell through the style from its whole text, as the style does by itself.
 class WholeTextDelegate : public IconSlotDelegate {
 public:
     using IconSlotDelegate::IconSlotDelegate;
@@ -127,7 +131,29 @@ public:
     }
 };
 
-TEST_F(CardTableTest, LongTextsLookAsWhenLaidOutWhole) {
+// The table as its own delegate paints it, and as the style paints it by itself.
+class CardTableLookTest : public CardTableTest {
+protected:
+    QImage paintedBy(QAbstractItemDelegate* delegate) {
+        m_table.setItemDelegate(delegate);
+        return m_table.viewport()->grab().toImage();
+    }
+
+    void expectLooksAsTheStylePaints(const std::string& what) {
+        QAbstractItemDelegate* const shown = m_table.itemDelegate();
+        WholeTextDelegate whole;
+        const QImage byStyle = paintedBy(&whole);
+        const QImage byTable = paintedBy(shown);
+        ASSERT_EQ(byTable.size(), byStyle.size()) << what;
+        int differing = 0;
+        for (int y = 0; y < byStyle.height(); ++y)
+            for (int x = 0; x < byStyle.width(); ++x)
+                differing += byTable.pixel(x, y) != byStyle.pixel(x, y);
+        EXPECT_EQ(differing, 0) << what;
+    }
+};
+
+TEST_F(CardTableLookTest, LongTextsLookAsWhenLaidOutWhole) {
     const std::string words = "Enchanted creature can\x92t attack or block. Draw a card. ";
     const std::vector<std::string> texts{words + words + words + words,
                                          std::string(200, 'W'),
@@ -136,6 +162,7 @@ TEST_F(CardTableTest, LongTextsLookAsWhenLaidOutWhole) {
                                          "Ren\xE9"
                                          "e Caron, \x93Sing louder,\x94 they told him.\rHe did. " +
                                              words + words,
+                                         "ab" + std::string(120, ' ') + "cd",
                                          "Short"};
     m_model.changeCards([&] {
         m_cards.clear();
@@ -143,18 +170,64 @@ TEST_F(CardTableTest, LongTextsLookAsWhenLaidOutWhole) {
             m_cards.append(makeCard(text, std::vector<std::string>(10, text), -1));
     });
     m_table.focusRow(1);
-    const auto picture = [&](QAbstractItemDelegate* delegate) {
-        m_table.setItemDelegate(delegate);
-        return m_table.viewport()->grab().toImage();
-    };
-    QAbstractItemDelegate* const shown = m_table.itemDelegate();
-    WholeTextDelegate whole;
     // The columns at their widths, then one wide enough for the short texts, one very narrow.
     for (const auto& [column, width] : {std::pair{0, 110}, std::pair{1, 330}, std::pair{2, 1}}) {
         m_table.setColumnWidth(column, width);
-        EXPECT_EQ(picture(shown), picture(&whole)) << "column " << column << " at " << width;
+        expectLooksAsTheStylePaints("column " + std::to_string(column) + " at " +
+                                    std::to_string(width));
     }
-    m_table.setItemDelegate(shown);
+}
+
+// The cells the table paints itself (one line, cut at the right) and those it leaves to the
+// style: the sample cards with their edition icons, selected and focused rows, empty, fitting,
+// tabbed and cut texts, accented letters and typographic marks, a text a pixel either side of
+// fitting.
+TEST_F(CardTableLookTest, CellsLookAsTheStylePaintsThem) {
+    const QString style = QApplication::style()->name();
+    ASSERT_TRUE(style == u"fusion" || style == u"windows") << "cells painted by the style only";
+    const std::string edge =
+        "\xC6ther Ren\xE9"
+        "e \x93"
+        "Caf\xE9\x94 \x85 \xA9";
+    m_model.changeCards([&] {
+        m_cards.clear();
+        CardList unusedDefault;
+        loadCatalogue(TESSAR_SAMPLES, m_cards, unusedDefault, m_icons);
+        m_cards.append(makeCard("\xC6ther Spirit", {"", "W", "", "", "", "", "", "", "", ""}, 0));
+        m_cards.append(makeCard(edge, std::vector<std::string>(10, edge), 1));
+        m_cards.append(makeCard("", std::vector<std::string>(10, "x\ty"), -1));
+        m_cards.append(makeCard("trailing space ",
+                                std::vector<std::string>(10, "x" + std::string(40, ' ')), -1));
+    });
+    ASSERT_GT(m_icons.count(), 1);
+    const int rows = m_model.rowCount();
+    m_table.resize(700, rows * CardTable::kRowHeight + 60);
+    m_table.focusRow(rows - 3);
+    m_table.setFocus();
+    m_table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_table));
+    ASSERT_TRUE(m_table.hasFocus());
+    expectLooksAsTheStylePaints("at the columns' widths");
+
+    // The edge text just too wide, just fitting and one pixel spare in its cell.
+    const QStyle* look = m_table.style();
+    const int margins =
+        2 * (look->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_table) + 1);
+    const int fitting = m_table.fontMetrics().horizontalAdvance(toDisplayLine(edge)) + margins;
+    for (const int spare : {-1, 0, 1}) {
+        m_table.setColumnWidth(3, fitting + spare);
+        expectLooksAsTheStylePaints("the edge text with " + std::to_string(spare) + " px to spare");
+    }
+    m_table.clearFocus();
+    m_table.selectionModel()->clearSelection();
+    expectLooksAsTheStylePaints("with nothing selected");
+
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("windows")));
+    ASSERT_NE(windows, nullptr);
+    m_table.setStyle(windows.get());
+    m_table.focusRow(rows - 2);
+    expectLooksAsTheStylePaints("in the Windows style");
+    m_table.setStyle(nullptr);
 }
 
 TEST_F(CardTableTest, NamesStartInOnePlaceWithOrWithoutAnIcon) {
