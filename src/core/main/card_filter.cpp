@@ -88,8 +88,15 @@ CardList filterCards(const CardList& source, const FilterQuery& query,
                      const std::function<void()>& cardDone) {
     const FieldTest test(query);
     CardList kept;
-    for (const Card* card : source) {
-        if (test.passes(comparedField(*card, query.fieldIndex))) kept.append(*card);
+    // The field texts of consecutive cards lie apart in memory at uneven steps, which the
+    // processor does not foresee: each card's text is asked for a few cards ahead.
+    constexpr std::size_t kAhead = 16;
+    const std::size_t count = source.count();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            __builtin_prefetch(source.at(i + kAhead).fieldOrEmpty(query.fieldIndex).data());
+        const Card& card = source.at(i);
+        if (test.passes(comparedField(card, query.fieldIndex))) kept.append(card);
         if (cardDone) cardDone();
     }
     return kept;
