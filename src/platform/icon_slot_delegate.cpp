@@ -78,9 +78,8 @@ void paintPlainCell(QPainter* painter, const QStyleOptionViewItem& cell, const Q
         const QFontMetricsF metrics(cell.font);
         const int lineHeight = qCeil(metrics.ascent() + metrics.descent());
         const int top = textArea.top() + (textArea.height() - lineHeight) / 2;
-        painter->drawText(
-            QPointF(textArea.left(), top + metrics.ascent()),
-            QFontMetrics(cell.font).elidedText(cell.text, Qt::ElideRight, textArea.width()));
+        painter->drawText(QPointF(textArea.left(), top + metrics.ascent()),
+                          cell.fontMetrics.elidedText(cell.text, Qt::ElideRight, textArea.width()));
     }
     painter->restore();
 }
