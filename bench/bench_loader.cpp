@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "core/catalogue/catalogue_loader.h"
-#include "core/catalogue/corpus_generator.h"
+#include "core/tools/corpus_generator.h"
 #include "core/catalogue/spoiler_reader.h"
 
 extern char** environ;

@@ -12,7 +12,7 @@
 
 #include "core/deck/deck_file.h"
 #include "core/deck/deck_list.h"
-#include "platform/deck_collation.h"
+#include "platform/text/deck_collation.h"
 
 namespace tessar {
 namespace {

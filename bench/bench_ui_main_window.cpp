@@ -9,9 +9,9 @@
 
 #include "core/main/name_search.h"
 #include "large_catalogue_windows.h"
-#include "platform/card_table.h"
-#include "platform/name_list_model.h"
-#include "platform/radio_group.h"
+#include "platform/widgets/card_table.h"
+#include "platform/widgets/name_list_model.h"
+#include "platform/widgets/radio_group.h"
 #include "ui/main/details_panel.h"
 #include "ui/main/main.h"
 #include "ui/main/options_panel.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/print/card_face_painter.h"
+#include "platform/paint/card_face_painter.h"
 
 namespace tessar {
 namespace {

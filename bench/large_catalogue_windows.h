@@ -9,8 +9,8 @@
 #include <map>
 #include <memory>
 
-#include "core/catalogue/corpus_generator.h"
-#include "platform/scripted_dialogs.h"
+#include "core/tools/corpus_generator.h"
+#include "support/scripted_dialogs.h"
 #include "ui/forms.h"
 
 namespace tessar::bench {

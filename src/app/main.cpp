@@ -12,11 +12,11 @@
 #include "app/reader_command_line.h"
 #include "core/catalogue/catalogue_folder.h"
 #include "core/version.h"
-#include "platform/artwork.h"
-#include "platform/deck_type_registration.h"
-#include "platform/file_name.h"
-#include "platform/program_font.h"
-#include "platform/qt_dialogs.h"
+#include "platform/paint/artwork.h"
+#include "platform/widgets/deck_type_registration.h"
+#include "platform/text/file_name.h"
+#include "platform/paint/program_font.h"
+#include "platform/widgets/qt_dialogs.h"
 #include "ui/forms.h"
 
 // Which folder the catalogue came from and how many cards it holds; off unless asked for with

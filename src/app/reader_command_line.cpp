@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/file_name.h"
+#include "platform/text/file_name.h"
 
 namespace tessar {
 

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-#include "platform/author_address.h"
-#include "platform/desktop_shell.h"
-#include "platform/dialogs.h"
+#include "platform/text/author_address.h"
+#include "platform/widgets/desktop_shell.h"
+#include "platform/widgets/dialogs.h"
 #include "ui/about/about.h"
 #include "ui/analysis/colors.h"
 #include "ui/analysis/mana.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/about/pixel_grid.h"
+#include "core/pixels/pixel_grid.h"
 
 namespace tessar {
 

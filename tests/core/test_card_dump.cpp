@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/catalogue/card_dump.h"
+#include "core/tools/card_dump.h"
 
 namespace tessar {
 namespace {

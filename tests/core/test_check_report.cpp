@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/catalogue/catalogue_loader.h"
-#include "core/catalogue/check_report.h"
+#include "core/tools/check_report.h"
 #include "temp_folder.h"
 
 namespace tessar {

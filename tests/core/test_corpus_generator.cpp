@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/catalogue/catalogue_loader.h"
-#include "core/catalogue/corpus_generator.h"
+#include "core/tools/corpus_generator.h"
 #include "temp_folder.h"
 
 namespace tessar {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "case_name.h"
-#include "core/main/mana_cost.h"
+#include "core/catalogue/mana_cost.h"
 
 namespace tessar {
 namespace {

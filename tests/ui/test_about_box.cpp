@@ -5,9 +5,9 @@
 
 #include <QTest>
 
-#include "platform/active_label.h"
-#include "platform/flat_button.h"
-#include "platform/recording_desktop_shell.h"
+#include "platform/widgets/active_label.h"
+#include "platform/widgets/flat_button.h"
+#include "support/recording_desktop_shell.h"
 #include "ui/about/about.h"
 
 namespace tessar {

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 
 #include "case_name.h"
-#include "platform/flat_button.h"
+#include "platform/widgets/flat_button.h"
 #include "test_deck_windows.h"
 #include "ui/analysis/colors.h"
 #include "ui/analysis/mana.h"

@@ -12,7 +12,7 @@
 
 #include "case_name.h"
 #include "core/catalogue/card_field.h"
-#include "platform/radio_group.h"
+#include "platform/widgets/radio_group.h"
 #include "test_deck_windows.h"
 #include "ui/main/details_panel.h"
 #include "ui/main/options_panel.h"

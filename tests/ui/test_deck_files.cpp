@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QLabel>
 
-#include "platform/radio_group.h"
+#include "platform/widgets/radio_group.h"
 #include "test_deck_windows.h"
 #include "ui/main/options_panel.h"
 #include "write_failure.h"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "core/catalogue/shared_state.h"
-#include "platform/card_table.h"
-#include "platform/flat_button.h"
-#include "platform/scripted_dialogs.h"
+#include "platform/widgets/card_table.h"
+#include "platform/widgets/flat_button.h"
+#include "support/scripted_dialogs.h"
 #include "program_folder.h"
 #include "ui/deck/deck.h"
 #include "ui/forms.h"

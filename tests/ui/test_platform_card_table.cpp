@@ -11,11 +11,11 @@
 
 #include "core/catalogue/card_field.h"
 #include "core/catalogue/catalogue_loader.h"
-#include "platform/card_table.h"
-#include "platform/card_table_model.h"
-#include "platform/edition_icon_list.h"
-#include "platform/icon_slot_delegate.h"
-#include "platform/text_codec.h"
+#include "platform/widgets/card_table.h"
+#include "platform/widgets/card_table_model.h"
+#include "platform/paint/edition_icon_list.h"
+#include "platform/widgets/icon_slot_delegate.h"
+#include "platform/text/text_codec.h"
 
 namespace tessar {
 namespace {

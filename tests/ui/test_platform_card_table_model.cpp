@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "core/catalogue/card_field.h"
-#include "platform/card_table_model.h"
-#include "platform/edition_icon_list.h"
+#include "platform/widgets/card_table_model.h"
+#include "platform/paint/edition_icon_list.h"
 
 namespace tessar {
 namespace {

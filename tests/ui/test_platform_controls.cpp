@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "case_name.h"
-#include "platform/active_label.h"
-#include "platform/flat_button.h"
-#include "platform/radio_group.h"
+#include "platform/widgets/active_label.h"
+#include "platform/widgets/flat_button.h"
+#include "platform/widgets/radio_group.h"
 
 namespace tessar {
 namespace {

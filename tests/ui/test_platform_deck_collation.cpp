@@ -6,7 +6,7 @@
 #include <random>
 
 #include "case_name.h"
-#include "platform/deck_collation.h"
+#include "platform/text/deck_collation.h"
 
 namespace tessar {
 namespace {

@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
-#include "platform/deck_type_registration.h"
-#include "platform/file_name.h"
+#include "platform/widgets/deck_type_registration.h"
+#include "platform/text/file_name.h"
 #include "write_failure.h"
 
 namespace tessar {

@@ -6,8 +6,8 @@
 #include <QObject>
 #include <QUrl>
 
-#include "platform/author_address.h"
-#include "platform/desktop_shell.h"
+#include "platform/text/author_address.h"
+#include "platform/widgets/desktop_shell.h"
 
 namespace tessar {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/edition_icon_list.h"
+#include "platform/paint/edition_icon_list.h"
 
 namespace tessar {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QSet>
 
-#include "platform/program_pictures.h"
+#include "platform/paint/program_pictures.h"
 
 namespace tessar {
 namespace {

@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "case_name.h"
-#include "platform/qt_dialogs.h"
-#include "platform/topmost.h"
+#include "platform/widgets/qt_dialogs.h"
+#include "platform/widgets/topmost.h"
 
 namespace tessar {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/safe_save.h"
+#include "platform/text/safe_save.h"
 #include "write_failure.h"
 
 namespace tessar {

@@ -6,8 +6,8 @@
 #include <QScreen>
 
 #include "core/main/overlay_layout.h"
-#include "platform/artwork.h"
-#include "platform/screen_overlay.h"
+#include "platform/paint/artwork.h"
+#include "platform/widgets/screen_overlay.h"
 
 namespace tessar {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "case_name.h"
-#include "platform/text_codec.h"
+#include "platform/text/text_codec.h"
 
 namespace tessar {
 namespace {

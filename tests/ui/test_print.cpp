@@ -10,8 +10,8 @@
 #include <QScreen>
 
 #include "pdf_pages.h"
-#include "platform/print/card_face_painter.h"
-#include "platform/printer.h"
+#include "platform/paint/card_face_painter.h"
+#include "platform/paint/printer.h"
 #include "private_cups.h"
 #include "test_deck_windows.h"
 #include "ui/print/print.h"

@@ -9,7 +9,7 @@
 #include "core/analysis/colour_slots.h"
 #include "core/analysis/mana_slots.h"
 #include "core/analysis/statistics.h"
-#include "core/catalogue/card_dump.h"
+#include "core/tools/card_dump.h"
 
 namespace tessar {
 

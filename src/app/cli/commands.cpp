@@ -6,13 +6,13 @@
 #include <system_error>
 
 #include "app/cli/counting_icons.h"
-#include "core/catalogue/card_dump.h"
+#include "core/tools/card_dump.h"
 #include "core/catalogue/catalogue_loader.h"
-#include "core/catalogue/check_report.h"
-#include "core/catalogue/corpus_generator.h"
+#include "core/tools/check_report.h"
+#include "core/tools/corpus_generator.h"
 #include "core/deck/deck_file.h"
 #include "core/deck/deck_list.h"
-#include "platform/deck_collation.h"
+#include "platform/text/deck_collation.h"
 
 namespace tessar {
 

@@ -12,9 +12,9 @@
 #include "app/cli/commands.h"
 #include "core/catalogue/catalogue_folder.h"
 #include "core/print/page_layout.h"
-#include "platform/file_name.h"
-#include "platform/print/card_face_painter.h"
-#include "platform/safe_save.h"
+#include "platform/text/file_name.h"
+#include "platform/paint/card_face_painter.h"
+#include "platform/text/safe_save.h"
 
 namespace tessar {
 

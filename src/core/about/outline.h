@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/about/pixel_grid.h"
+#include "core/pixels/pixel_grid.h"
 
 namespace tessar {
 

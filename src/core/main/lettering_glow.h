@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/about/pixel_grid.h"
+#include "core/pixels/pixel_grid.h"
 #include "core/rgb.h"
 
 namespace tessar {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/catalogue/text.h"
-#include "core/main/mana_cost.h"
+#include "core/catalogue/mana_cost.h"
 
 namespace tessar {
 

@@ -6,13 +6,13 @@
 #include <QWindow>
 
 #include "core/about/outline.h"
-#include "platform/active_label.h"
-#include "platform/desktop_shell.h"
-#include "platform/flat_button.h"
-#include "platform/look.h"
-#include "platform/pixel_grid_image.h"
-#include "platform/program_pictures.h"
-#include "platform/window_placement.h"
+#include "platform/widgets/active_label.h"
+#include "platform/widgets/desktop_shell.h"
+#include "platform/widgets/flat_button.h"
+#include "platform/widgets/look.h"
+#include "platform/paint/pixel_grid_image.h"
+#include "platform/paint/program_pictures.h"
+#include "platform/widgets/window_placement.h"
 
 namespace tessar {
 

@@ -3,11 +3,11 @@
 #include <QEvent>
 #include <exception>
 
-#include "platform/dialogs.h"
-#include "platform/flat_button.h"
-#include "platform/look.h"
-#include "platform/text_codec.h"
-#include "platform/window_placement.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/widgets/flat_button.h"
+#include "platform/widgets/look.h"
+#include "platform/text/text_codec.h"
+#include "platform/widgets/window_placement.h"
 
 namespace tessar {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/analysis/analysis_pass.h"
-#include "platform/list_box.h"
+#include "platform/widgets/list_box.h"
 
 namespace tessar {
 

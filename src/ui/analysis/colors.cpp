@@ -3,9 +3,9 @@
 #include <QPainter>
 
 #include "core/catalogue/shared_state.h"
-#include "platform/look.h"
-#include "platform/text_codec.h"
-#include "platform/topmost.h"
+#include "platform/widgets/look.h"
+#include "platform/text/text_codec.h"
+#include "platform/widgets/topmost.h"
 #include "ui/deck/deck.h"
 #include "ui/forms.h"
 

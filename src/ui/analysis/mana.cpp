@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 
-#include "platform/look.h"
+#include "platform/widgets/look.h"
 #include "ui/deck/deck.h"
 #include "ui/forms.h"
 

@@ -4,7 +4,7 @@
 #include <QFrame>
 
 #include "core/catalogue/shared_state.h"
-#include "platform/look.h"
+#include "platform/widgets/look.h"
 #include "ui/deck/deck.h"
 #include "ui/forms.h"
 #include "ui/main/main.h"

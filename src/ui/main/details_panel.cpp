@@ -6,14 +6,14 @@
 #include <QScrollBar>
 #include <array>
 
-#include "core/main/mana_cost.h"
+#include "core/catalogue/mana_cost.h"
 #include "core/main/rarity.h"
-#include "platform/artwork.h"
-#include "platform/edition_icon_list.h"
-#include "platform/look.h"
-#include "platform/name_list_model.h"
-#include "platform/radio_group.h"
-#include "platform/text_codec.h"
+#include "platform/paint/artwork.h"
+#include "platform/paint/edition_icon_list.h"
+#include "platform/widgets/look.h"
+#include "platform/widgets/name_list_model.h"
+#include "platform/widgets/radio_group.h"
+#include "platform/text/text_codec.h"
 #include "ui/main/fixed_row_delegate.h"
 
 namespace tessar {

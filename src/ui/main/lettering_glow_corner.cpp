@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "platform/pixel_grid_image.h"
-#include "platform/program_pictures.h"
+#include "platform/paint/pixel_grid_image.h"
+#include "platform/paint/program_pictures.h"
 
 namespace tessar {
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "core/about/pixel_grid.h"
+#include "core/pixels/pixel_grid.h"
 #include "core/main/lettering_glow.h"
 
 namespace tessar {

@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "platform/active_label.h"
-#include "platform/flat_button.h"
-#include "platform/look.h"
-#include "platform/radio_group.h"
+#include "platform/widgets/active_label.h"
+#include "platform/widgets/flat_button.h"
+#include "platform/widgets/look.h"
+#include "platform/widgets/radio_group.h"
 
 namespace tessar {
 

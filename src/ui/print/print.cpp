@@ -6,9 +6,9 @@
 #include <exception>
 
 #include "core/print/page_layout.h"
-#include "platform/dialogs.h"
-#include "platform/print/card_face_painter.h"
-#include "platform/qt_printer.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/paint/card_face_painter.h"
+#include "platform/widgets/qt_printer.h"
 
 namespace tessar {
 

@@ -1,0 +1,84 @@
+#include "platform/widgets/list_box.h"
+
+#include <QItemSelectionModel>
+#include <QPalette>
+#include <QStyledItemDelegate>
+
+#include "platform/widgets/name_list_model.h"
+
+namespace tessar {
+
+namespace {
+
+// Every row at the list box's item height, whatever the font would ask for.
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), ListBox::kItemHeight};
+    }
+};
+
+}  // namespace
+
+ListBox::ListBox(const QRect& place, ListBevel bevel, QWidget* parent)
+    : QListView(parent), m_model(new NameListModel(this)) {
+    setGeometry(place);
+    setModel(m_model);
+    setItemDelegate(new FixedHeightDelegate(this));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSpacing(0);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    setPalette(colours);
+    switch (bevel) {
+        case ListBevel::Soft:
+            setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            setLineWidth(1);
+            break;
+        case ListBevel::Flat:
+            setFrameStyle(QFrame::Box | QFrame::Plain);
+            setLineWidth(1);
+            colours.setColor(QPalette::WindowText, QColor(128, 128, 128));
+            setPalette(colours);
+            break;
+        case ListBevel::TileRaised:
+            setFrameStyle(QFrame::Panel | QFrame::Raised);
+            setLineWidth(2);
+            break;
+    }
+}
+
+void ListBox::setRows(CardList cards) {
+    m_model->setCards(std::move(cards));
+}
+
+std::string_view ListBox::nameAt(int row) const {
+    return m_model->cards().at(static_cast<std::size_t>(row)).name();
+}
+
+int ListBox::count() const {
+    return m_model->rowCount();
+}
+
+void ListBox::selectRow(int row) {
+    if (row < 0 || row >= count()) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    const QModelIndex index = m_model->index(row);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+}
+
+int ListBox::selectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+}  // namespace tessar

@@ -1,0 +1,88 @@
+#include "platform/widgets/qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <algorithm>
+
+namespace tessar {
+
+namespace {
+
+// A modal dialog under a topmost window of the program would leave it looking frozen, so the
+// dialog stays on top too while any of them does, and its window comes to the front with it.
+void standAboveTopmostWindows(QDialog& dialog) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool anyTopmost = std::any_of(windows.begin(), windows.end(), [&](const QWidget* w) {
+        return w != &dialog && w->isVisible() &&
+               w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    if (!anyTopmost) return;
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (QWidget* owner = dialog.parentWidget()) {
+        owner->raise();
+        owner->activateWindow();
+    }
+}
+
+bool askYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    standAboveTopmostWindows(box);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> runFileDialog(const Dialogs::FileDialogSpec& spec, bool save,
+                                     QWidget* parent) {
+    QFileDialog dialog(parent, spec.title, spec.folder);
+    standAboveTopmostWindows(dialog);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // AnyFile lets the open dialog take a typed name of a file that does not exist.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(spec.filterName + QStringLiteral(" (") + spec.pattern + u')');
+    dialog.setDefaultSuffix(spec.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);
+    if (!spec.fileName.isEmpty()) dialog.selectFile(spec.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+QWidget* QtDialogs::ownerWindow(QWidget* owner) const {
+    // A hidden window cannot hold a dialog: then the one the user is working in does.
+    if (owner != nullptr && owner->window()->isVisible()) return owner->window();
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return m_parent;
+}
+
+bool QtDialogs::askWarning(const QString& text, QWidget* owner) {
+    return askYesNo(ownerWindow(owner), QMessageBox::Warning, QStringLiteral("Warning"), text);
+}
+
+bool QtDialogs::askConfirm(const QString& text, QWidget* owner) {
+    return askYesNo(ownerWindow(owner), QMessageBox::NoIcon, QStringLiteral("Confirm"), text);
+}
+
+void QtDialogs::showMessage(const QString& text, QWidget* owner) {
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+                    ownerWindow(owner));
+    standAboveTopmostWindows(box);
+    box.exec();
+}
+
+void QtDialogs::showError(const QString& text, QWidget* owner) {
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
+                    QMessageBox::Ok, ownerWindow(owner));
+    standAboveTopmostWindows(box);
+    box.exec();
+}
+
+std::optional<QString> QtDialogs::openFileName(const FileDialogSpec& spec, QWidget* owner) {
+    return runFileDialog(spec, false, ownerWindow(owner));
+}
+
+std::optional<QString> QtDialogs::saveFileName(const FileDialogSpec& spec, QWidget* owner) {
+    return runFileDialog(spec, true, ownerWindow(owner));
+}
+
+}  // namespace tessar
