@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth shared-mime-info desktop-file-utils xdg-utils appstream libglib2.0-bin
     fonts-liberation cups-daemon cups-client poppler-utils
-    openbox wmctrl xdotool x11-utils
+    openbox wmctrl xdotool x11-utils x11-apps netpbm
 )
 [ "${1:-}" = fuzz ] && packages+=(clang)
 missing=()
