@@ -13,8 +13,9 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
-#include "platform/widgets/deck_type_registration.h"
+#include "core/desktop/desktop_exec.h"
 #include "platform/text/file_name.h"
+#include "platform/widgets/deck_type_registration.h"
 #include "write_failure.h"
 
 namespace tessar {
@@ -33,32 +34,6 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 
 QString sourceFile(const char* path) {
     return QDir(QStringLiteral(TESSAR_TEST_DATA "/../..")).filePath(QString::fromUtf8(path));
-}
-
-TEST(DesktopExecProgram, QuotesOnlyWhereTheRulesRequireAndRefusesWhatNoLauncherStarts) {
-    struct Case {
-        std::string path;
-        std::optional<QString> exec;
-    };
-    const Case cases[] = {
-        {"/usr/bin/tessar-reader", "/usr/bin/tessar-reader"},
-        {"/opt/tessar-1.0/bin/t_r+x=y,z@a", "/opt/tessar-1.0/bin/t_r+x=y,z@a"},
-        {"/opt/Æther/t", QString::fromUtf8("/opt/Æther/t")},
-        {"/opt/my games/tessar", R"("/opt/my games/tessar")"},
-        {R"(/opt/say "hi"/t)", R"("/opt/say \\"hi\\"/t")"},
-        {"/opt/$HOME/t", R"("/opt/\\$HOME/t")"},
-        {R"(/opt/back\slash/t)", R"("/opt/back\\\\slash/t")"},
-        {"/opt/`date`/t", R"("/opt/\\`date\\`/t")"},
-        {"/opt/it's;&|<>*?#()~/t", R"("/opt/it's;&|<>*?#()~/t")"},
-        {"/opt/100%/t", std::nullopt},
-        {"/opt/caf\xe9/t", std::nullopt},
-        {"/opt/a\nb", std::nullopt},
-        {"/opt/a\tb", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        EXPECT_EQ(desktopExecProgram(c.path), c.exec);
-    }
 }
 
 // Points the user's home and data folder at a fresh folder for the test's length.
@@ -208,8 +183,11 @@ TEST_F(DeckTypeRegistrationTest, PathNoExecKeyCarriesIsReachedThroughALink) {
         writeDeckFileType(program, dataHome());
         const QString link = dataFile("tessar-reader/tessar-reader");
         EXPECT_EQ(std::filesystem::read_symlink(fileSystemPath(link)), program);
-        EXPECT_EQ(execLines(),
-                  QStringList{"Exec=" + *desktopExecProgram(fileSystemPath(link)) + " %f"});
+        EXPECT_EQ(
+            execLines(),
+            QStringList{"Exec=" +
+                        QString::fromStdString(*desktopExecProgram(fileSystemPath(link).native())) +
+                        " %f"});
     }
 }
 

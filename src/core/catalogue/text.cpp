@@ -28,7 +28,8 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
     }
 }
 
-// Strict UTF-8: lead and continuation bytes, no overlong two-byte forms, nothing past U+10FFFF.
+}  // namespace
+
 bool isUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
@@ -41,12 +42,15 @@ bool isUtf8(std::string_view text) {
         if (len == 0 || i + len > text.size()) return false;
         for (std::size_t k = 1; k < len; ++k)
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        // The second byte rules out overlong forms, surrogates and code points past U+10FFFF.
+        const auto second = static_cast<unsigned char>(len > 1 ? text[i + 1] : 0);
+        if ((b == 0xE0 && second < 0xA0) || (b == 0xED && second >= 0xA0) ||
+            (b == 0xF0 && second < 0x90) || (b == 0xF4 && second >= 0x90))
+            return false;
         i += len;
     }
     return true;
 }
-
-}  // namespace
 
 std::string_view trimControls(std::string_view text) {
     const auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };

@@ -26,6 +26,9 @@ bool startsWithFolded(std::string_view text, std::string_view needle);
 // Equal when A-Z and a-z are taken as the same letters.
 bool equalFolded(std::string_view a, std::string_view b);
 
+// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool isUtf8(std::string_view text);
+
 // Windows-1252 bytes to UTF-8 (undefined code points become U+FFFD).
 std::string cp1252ToUtf8(std::string_view bytes);
 // UTF-8 to Windows-1252; characters it cannot hold become '?'.

@@ -7,10 +7,10 @@
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <stdexcept>
 #include <system_error>
 
+#include "core/desktop/desktop_exec.h"
 #include "platform/paint/artwork.h"
 #include "platform/text/file_name.h"
 #include "platform/text/safe_save.h"
@@ -41,7 +41,7 @@ QByteArray mimePackage() {
                "</mime-info>\n");
 }
 
-QByteArray desktopEntry(const QString& execProgram) {
+QByteArray desktopEntry(const std::string& execProgram) {
     return QByteArrayLiteral(
                "[Desktop Entry]\n"
                "Type=Application\n"
@@ -49,7 +49,8 @@ QByteArray desktopEntry(const QString& execProgram) {
                "Comment=Browse the card lists of a card game and build decks\n"
                "Keywords=cards;deck;spoiler;collectible;\n"
                "Exec=") +
-           execProgram.toUtf8() + QByteArrayLiteral(" %f\nMimeType=") + kDeckMimeType +
+           QByteArray::fromStdString(execProgram) + QByteArrayLiteral(" %f\nMimeType=") +
+           kDeckMimeType +
            QByteArrayLiteral(
                ";\n"
                "Icon=tessar-reader\n"
@@ -117,29 +118,6 @@ void runIfInstalled(const QString& tool, const QString& folder) {
 
 }  // namespace
 
-std::optional<QString> desktopExecProgram(const std::filesystem::path& program) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString path = utf8(QByteArray::fromStdString(program.native()));
-    if (utf8.hasError() || path.isEmpty()) return std::nullopt;
-    bool reserved = false;
-    for (const QChar c : path) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'%') return std::nullopt;
-        reserved = reserved || QStringView(u" \"'\\><~|&;$*?#()`").contains(c);
-    }
-    if (!reserved) return path;
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : path) {
-        // Escapes inside the quotes, then the string escape that doubles every backslash.
-        if (c == u'"' || c == u'`' || c == u'$')
-            quoted += QStringLiteral("\\\\") + c;
-        else if (c == u'\\')
-            quoted += QStringLiteral("\\\\\\\\");
-        else
-            quoted += c;
-    }
-    return quoted + u'"';
-}
-
 bool deckExtensionClaimed() {
     return !QMimeDatabase()
                 .mimeTypeForFile(QStringLiteral("x.tsd"), QMimeDatabase::MatchExtension)
@@ -148,11 +126,11 @@ bool deckExtensionClaimed() {
 
 bool writeDeckFileType(const std::filesystem::path& program, const QString& dataHome) {
     const QDir home(dataHome);
-    std::optional<QString> exec = desktopExecProgram(program);
+    std::optional<std::string> exec = desktopExecProgram(program.native());
     bool wrote = false;
     if (!exec) {
         const std::filesystem::path link = fileSystemPath(home.filePath(kLinkPath));
-        exec = desktopExecProgram(link);
+        exec = desktopExecProgram(link.native());
         if (!exec)
             throw std::runtime_error(
                 QStringLiteral("The path \"%1\" cannot be written into a desktop entry")

@@ -6,18 +6,10 @@
 
 #include <QString>
 #include <filesystem>
-#include <optional>
 
 namespace tessar {
 
 inline constexpr char kDeckMimeType[] = "application/x-tessar-reader-deck";
-
-// The program's path as the first word of a desktop entry's Exec key: as it is where the rules
-// allow, in double quotes with the required escapes where it holds a reserved character.
-// Nothing for a path an Exec key cannot carry so that every launcher starts it: one that is
-// not UTF-8, holds a control character, or holds a percent sign (GLib finds no program
-// behind "%%").
-std::optional<QString> desktopExecProgram(const std::filesystem::path& program);
 
 // True when the MIME database already knows a type for "*.tsd".
 bool deckExtensionClaimed();
