@@ -4,6 +4,7 @@
 # folder's name is not UTF-8, and --help/--version need no display.
 set -euo pipefail
 build=$1
+version=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 prefix="$scratch/prefix"
@@ -27,9 +28,10 @@ done
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 "${nodisplay[@]}" "$prefix/bin/tessar-reader" --help | grep -q -- "--spoilers" ||
     fail "--help does not list --spoilers"
-"${nodisplay[@]}" "$prefix/bin/tessar-reader" --version | grep -qx "Tessar Reader 0.97b" ||
+"${nodisplay[@]}" "$prefix/bin/tessar-reader" --version | grep -qx "Tessar Reader $version" ||
     fail "--version"
-"${nodisplay[@]}" "$prefix/bin/tessar-cli" --version | grep -q "0.97b" || fail "cli --version"
+"${nodisplay[@]}" "$prefix/bin/tessar-cli" --version | grep -q "$version" || fail "cli --version"
+grep -q "Tessar Reader $version" "$prefix/share/man/man1/tessar-cli.1" || fail "man page version"
 
 # Starts the reader offscreen in a fresh home and prints the number of cards it shows.
 cards_shown() {

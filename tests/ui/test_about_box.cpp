@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include "core/version.h"
 #include "platform/widgets/active_label.h"
 #include "platform/widgets/flat_button.h"
 #include "support/recording_desktop_shell.h"
@@ -36,7 +37,8 @@ TEST_F(AboutBoxTest, IsABorderlessBoxWithItsTextsInPlace) {
     EXPECT_EQ(m_box.size(), QSize(300, 200));
     EXPECT_TRUE(m_box.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(m_box.Image()->geometry(), QRect(0, 0, 300, 200));
-    EXPECT_EQ(m_box.Active_Label2()->text(), "Tessar Reader v 0.97b");
+    EXPECT_EQ(m_box.Active_Label2()->text(),
+              QStringLiteral("Tessar Reader v ") + QString::fromUtf8(kVersion));
     EXPECT_EQ(m_box.Active_Label2()->geometry(), QRect(110, 148, 97, 15));
     EXPECT_EQ(m_box.Active_Label1()->text(), "tessar.example.org");
     EXPECT_EQ(m_box.Active_Label1()->pos(), QPoint(106, 160));

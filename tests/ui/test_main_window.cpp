@@ -11,13 +11,14 @@
 #include "case_name.h"
 #include "core/catalogue/catalogue_folder.h"
 #include "core/catalogue/shared_state.h"
+#include "core/version.h"
 #include "platform/widgets/active_label.h"
 #include "platform/widgets/card_table.h"
 #include "platform/widgets/flat_button.h"
 #include "platform/widgets/name_list_model.h"
 #include "platform/widgets/radio_group.h"
-#include "support/scripted_dialogs.h"
 #include "program_folder.h"
+#include "support/scripted_dialogs.h"
 #include "ui/forms.h"
 #include "ui/main/details_panel.h"
 #include "ui/main/main.h"
@@ -30,6 +31,13 @@ using test::PrintTo;
 
 using test::ProgramFolder;
 using test::SpoilerCard;
+
+// The main window's caption with `count` cards in the list.
+QString mainTitle(int count) {
+    return QStringLiteral("Tessar Reader (v %1) Total: %2 cards in the list")
+        .arg(QString::fromUtf8(kVersion))
+        .arg(count);
+}
 
 // Alpha: Amber Knight, Ash Wolf, Shade Hunter, Ashen Tower; Beta: Ash Wolf, Fire Shard, Blue
 // Shell, Marsh Shadow.
@@ -107,7 +115,7 @@ TEST_F(MainWindowTest, LoadsInFileOrderAndCaptionCountsShownCards) {
                                         "Ash Wolf", "Fire Shard", "Blue Shell", "Marsh Shadow"}));
     EXPECT_EQ(window->lidef().count(), 8u);
     window->Timer3Timer();
-    EXPECT_EQ(window->windowTitle(), "Tessar Reader (v 0.97b) Total: 8 cards in the list");
+    EXPECT_EQ(window->windowTitle(), mainTitle(8));
     EXPECT_TRUE(m_dialogs.shown().empty());
 }
 
@@ -145,7 +153,7 @@ TEST_F(MainWindowTest, StartWithoutSpoilerFilesSaysSoOnceAndRunsOn) {
     EXPECT_TRUE(report.contains(QString::fromStdString(empty.path().string())));
     forms.tessarf().show();
     forms.tessarf().Timer3Timer();
-    EXPECT_EQ(forms.tessarf().windowTitle(), "Tessar Reader (v 0.97b) Total: 0 cards in the list");
+    EXPECT_EQ(forms.tessarf().windowTitle(), mainTitle(0));
     EXPECT_EQ(m_dialogs.shown().size(), 1u);
 }
 
@@ -418,7 +426,7 @@ TEST_F(MainWindowTest, FiltersStackAndDefaultBringsAllBack) {
     EXPECT_EQ(shownNames(*window), (std::vector<std::string>{"Shade Hunter", "Marsh Shadow"}));
     EXPECT_EQ(currentName(*window), "Shade Hunter");
     window->Timer3Timer();
-    EXPECT_EQ(window->windowTitle(), "Tessar Reader (v 0.97b) Total: 2 cards in the list");
+    EXPECT_EQ(window->windowTitle(), mainTitle(2));
 
     QTest::mouseClick(options->Label16(), Qt::LeftButton);
     EXPECT_TRUE(options->cb1()->isChecked());

@@ -6,12 +6,13 @@
 #include <QWindow>
 
 #include "core/about/outline.h"
+#include "core/version.h"
+#include "platform/paint/pixel_grid_image.h"
+#include "platform/paint/program_pictures.h"
 #include "platform/widgets/active_label.h"
 #include "platform/widgets/desktop_shell.h"
 #include "platform/widgets/flat_button.h"
 #include "platform/widgets/look.h"
-#include "platform/paint/pixel_grid_image.h"
-#include "platform/paint/program_pictures.h"
 #include "platform/widgets/window_placement.h"
 
 namespace tessar {
@@ -58,7 +59,7 @@ Taboutf::Taboutf(DesktopShell& shell, QString authorAddress, QWidget* parent)
     m_image->setMouseTracking(true);
     m_image->installEventFilter(this);
 
-    m_version = makeLabel(QStringLiteral("Tessar Reader v 0.97b"),
+    m_version = makeLabel(QStringLiteral("Tessar Reader v ") + QString::fromUtf8(kVersion),
                           labelFont(QStringLiteral("Arial Narrow")), QRect(110, 148, 97, 15), this);
     // The version has no events of its own: the pointer over it is over the picture.
     m_version->setMouseTracking(true);

@@ -10,19 +10,20 @@
 #include "core/main/card_filter.h"
 #include "core/main/lettering_glow.h"
 #include "core/main/name_search.h"
+#include "core/version.h"
+#include "platform/paint/edition_icon_list.h"
+#include "platform/paint/program_font.h"
+#include "platform/text/text_codec.h"
 #include "platform/widgets/active_label.h"
 #include "platform/widgets/card_table.h"
 #include "platform/widgets/card_table_model.h"
 #include "platform/widgets/deck_type_registration.h"
 #include "platform/widgets/dialogs.h"
-#include "platform/paint/edition_icon_list.h"
 #include "platform/widgets/flat_button.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/name_list_model.h"
-#include "platform/paint/program_font.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/screen_overlay.h"
-#include "platform/text/text_codec.h"
 #include "platform/widgets/topmost.h"
 #include "platform/widgets/window_placement.h"
 #include "ui/about/about.h"
@@ -201,8 +202,8 @@ void Ttessarf::FormShow() {
 }
 
 void Ttessarf::Timer3Timer() {
-    setWindowTitle(
-        QStringLiteral("Tessar Reader (v 0.97b) Total: %1 cards in the list").arg(m_lv1.count()));
+    setWindowTitle(QStringLiteral("Tessar Reader (v %1) Total: %2 cards in the list")
+                       .arg(QString::fromUtf8(kVersion), QString::number(m_lv1.count())));
 }
 
 void Ttessarf::closeEvent(QCloseEvent* event) {
