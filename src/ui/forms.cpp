@@ -12,6 +12,7 @@
 #include "ui/deck/deck.h"
 #include "ui/main/main.h"
 #include "ui/print/print.h"
+#include "ui/shared_state.h"
 
 namespace tessar {
 
@@ -22,7 +23,8 @@ Window* ProgramForms::own(std::unique_ptr<Window> window) {
     return created;
 }
 
-ProgramForms::ProgramForms(const FormsSetup& setup) {
+ProgramForms::ProgramForms(const FormsSetup& setup) : m_shared(std::make_unique<SharedState>()) {
+    m_forms.shared = m_shared.get();
     // Each window gets the registry as it is filled: the ones created before it are there.
     m_forms.tessarf = own(std::make_unique<Ttessarf>(m_forms, setup.dialogs, setup.catalogueFolder,
                                                      setup.executablePath, setup.commandLineDeck));

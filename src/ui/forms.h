@@ -21,6 +21,7 @@ class Tmanaf;
 class Tprintf;
 class Tstatsf;
 class Tcolorform;
+struct SharedState;
 
 // The windows in their creation order; each is created once and lives until the program ends.
 struct Forms {
@@ -31,6 +32,8 @@ struct Forms {
     Tstatsf* statsf = nullptr;
     Tcolorform* colorform = nullptr;
     Taboutf* aboutf = nullptr;
+    // The values the windows share; they live as long as the windows.
+    SharedState* shared = nullptr;
 };
 
 struct FormsSetup {
@@ -66,6 +69,7 @@ public:
     Tstatsf& statsf() const { return *m_forms.statsf; }
     Tcolorform& colorform() const { return *m_forms.colorform; }
     Taboutf& aboutf() const { return *m_forms.aboutf; }
+    SharedState& shared() const { return *m_shared; }
 
 private:
     // Takes the new window into the list of owned windows.
@@ -73,6 +77,7 @@ private:
     Window* own(std::unique_ptr<Window> window);
 
     std::unique_ptr<QtDesktopShell> m_desktop;
+    std::unique_ptr<SharedState> m_shared;
     Forms m_forms;
     std::vector<std::unique_ptr<QWidget>> m_windows;
 };

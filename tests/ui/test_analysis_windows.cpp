@@ -130,7 +130,7 @@ TEST_F(AnalysisTest, StatisticsRecountsTheDeckAtEveryActivationOnly) {
     addFromCatalogue({kZombie, kAngel, kStoneWall});
     click(m_userf->bstat());
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_statsf));
-    EXPECT_EQ(shared().StatsOfDeck, 1);
+    EXPECT_EQ(shared().Statistics, StatsOfDeck::Deck);
     // "Summon ..." is no type of its own: Else.
     EXPECT_EQ(rowsOf(m_statsf->lists()[6]), QStringList({"Angel", "Zombie"}));
     EXPECT_EQ(rowsOf(m_statsf->lists()[4]), QStringList({"Stone Wall"}));
@@ -153,7 +153,7 @@ TEST_F(AnalysisTest, StatisticsSwitchesToTheShownListWhenAskedWhileOpen) {
     EXPECT_EQ(m_statsf->counts()[6]->text(), "1");
     // Brought to the front again while it is the active window: it counts the shown list now.
     m_statsf->showCountingShownList();
-    EXPECT_EQ(shared().StatsOfDeck, 0);
+    EXPECT_EQ(shared().Statistics, StatsOfDeck::ShownList);
     EXPECT_EQ(rowsOf(m_statsf->lists()[6]),
               QStringList({"Zombie", "Angel", "River Toad", "Ember Fox", "River Toad"}));
     EXPECT_EQ(rowsOf(m_statsf->lists()[1]), QStringList({"angel"}));

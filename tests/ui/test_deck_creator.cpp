@@ -25,7 +25,6 @@ using test::PrintTo;
 using namespace test;
 
 TEST_F(DeckTest, StartsHiddenWithItsControlsInPlace) {
-    shared().DeckModified = true;
     makeWindows();
     EXPECT_FALSE(shared().DeckModified);
     EXPECT_FALSE(m_userf->isVisible());

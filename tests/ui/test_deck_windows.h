@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue/shared_state.h"
 #include "platform/widgets/card_table.h"
 #include "platform/widgets/flat_button.h"
-#include "support/scripted_dialogs.h"
 #include "program_folder.h"
+#include "support/scripted_dialogs.h"
 #include "ui/deck/deck.h"
 #include "ui/forms.h"
 #include "ui/main/main.h"
+#include "ui/shared_state.h"
 
 namespace tessar::test {
 
@@ -36,7 +36,6 @@ enum CatalogueRow : std::size_t {
 class DeckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        shared() = SharedState{};
         // Alpha has an edition bitmap, Beta has none.
         m_folder.writeSpoiler("Alpha.tsp", {{"Zombie", "Black", "1B", "Summon Zombie"},
                                             {"Angel", "White", "3W", "Summon Angel", "R"},
@@ -56,6 +55,8 @@ protected:
         m_main = &m_forms->tessarf();
         m_userf = &m_forms->userf();
     }
+
+    SharedState& shared() const { return m_forms->shared(); }
 
     QString folderPath() const { return QString::fromStdString(m_folder.path().string()); }
     QString filePath(const QString& name) const { return folderPath() + u'/' + name; }

@@ -10,7 +10,6 @@
 
 #include "case_name.h"
 #include "core/catalogue/catalogue_folder.h"
-#include "core/catalogue/shared_state.h"
 #include "core/version.h"
 #include "platform/widgets/active_label.h"
 #include "platform/widgets/card_table.h"
@@ -23,6 +22,7 @@
 #include "ui/main/details_panel.h"
 #include "ui/main/main.h"
 #include "ui/main/options_panel.h"
+#include "ui/shared_state.h"
 
 namespace tessar {
 namespace {
@@ -54,10 +54,7 @@ void writeTwoEditions(const ProgramFolder& folder) {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        shared() = SharedState{};
-        writeTwoEditions(m_folder);
-    }
+    void SetUp() override { writeTwoEditions(m_folder); }
 
     // All the windows, as the program makes them; the main window is the one under test.
     Ttessarf* makeWindow() {
@@ -65,6 +62,8 @@ protected:
             FormsSetup{m_dialogs, m_folder.path(), "/usr/bin/tessar-reader", QString()});
         return &m_forms->tessarf();
     }
+
+    SharedState& shared() const { return m_forms->shared(); }
 
     static std::vector<std::string> shownNames(const Ttessarf& window) {
         std::vector<std::string> names;
@@ -155,6 +154,24 @@ TEST_F(MainWindowTest, StartWithoutSpoilerFilesSaysSoOnceAndRunsOn) {
     forms.tessarf().Timer3Timer();
     EXPECT_EQ(forms.tessarf().windowTitle(), mainTitle(0));
     EXPECT_EQ(m_dialogs.shown().size(), 1u);
+}
+
+// The values the windows share belong to their set of windows: a new set starts afresh.
+TEST_F(MainWindowTest, EachSetOfWindowsHasItsOwnSharedValues) {
+    makeWindow();
+    SharedState& first = shared();
+    first.DeckModified = true;
+    first.DeckName = "burn";
+    first.Statistics = StatsOfDeck::Deck;
+    first.DeckOnTop = true;
+    const std::unique_ptr<ProgramForms> kept = std::move(m_forms);
+    makeWindow();
+    EXPECT_NE(&shared(), &first);
+    EXPECT_FALSE(shared().DeckModified);
+    EXPECT_EQ(shared().DeckName, "");
+    EXPECT_EQ(shared().Statistics, StatsOfDeck::ShownList);
+    EXPECT_FALSE(shared().DeckOnTop);
+    EXPECT_TRUE(first.DeckModified);
 }
 
 struct CloseCase {

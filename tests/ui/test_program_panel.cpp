@@ -5,14 +5,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/catalogue/shared_state.h"
 #include "core/main/lettering_glow.h"
 #include "platform/widgets/active_label.h"
 #include "platform/widgets/card_table.h"
 #include "platform/widgets/flat_button.h"
+#include "program_folder.h"
 #include "support/recording_desktop_shell.h"
 #include "support/scripted_dialogs.h"
-#include "program_folder.h"
 #include "ui/about/about.h"
 #include "ui/analysis/stats.h"
 #include "ui/deck/deck.h"
@@ -20,6 +19,7 @@
 #include "ui/main/details_panel.h"
 #include "ui/main/lettering_glow_corner.h"
 #include "ui/main/main.h"
+#include "ui/shared_state.h"
 
 namespace tessar {
 namespace {
@@ -31,10 +31,7 @@ const QRect kCorner = LetteringGlowCorner::kPlace.translated(87, 248);
 
 class ProgramPanelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        shared() = SharedState{};
-        m_folder.writeSpoiler("Alpha.tsp", {{"Amber Knight", "White", "1W"}});
-    }
+    void SetUp() override { m_folder.writeSpoiler("Alpha.tsp", {{"Amber Knight", "White", "1W"}}); }
 
     Ttessarf& showWindow() {
         FormsSetup setup{m_dialogs, m_folder.path(), "/usr/bin/tessar-reader", {}};
@@ -45,6 +42,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         return window;
     }
+
+    SharedState& shared() const { return m_forms->shared(); }
 
     // The corner as the main window shows it.
     static QImage corner(Ttessarf& window) {
@@ -174,9 +173,9 @@ TEST_F(ProgramPanelTest, AboutShowsTheBoxModallyWithTheDesktopGiven) {
 
 TEST_F(ProgramPanelTest, StatisticsCountsTheShownListEvenAfterTheDeckWasCounted) {
     Ttessarf& window = showWindow();
-    shared().StatsOfDeck = 1;
+    shared().Statistics = StatsOfDeck::Deck;
     QTest::mouseClick(window.bstat(), Qt::LeftButton);
-    EXPECT_EQ(shared().StatsOfDeck, 0);
+    EXPECT_EQ(shared().Statistics, StatsOfDeck::ShownList);
     Tstatsf& statsf = m_forms->statsf();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&statsf));
     // The one shown card, an Instant of rarity C; the deck is empty.

@@ -2,12 +2,12 @@
 
 #include <QPainter>
 
-#include "core/catalogue/shared_state.h"
-#include "platform/widgets/look.h"
 #include "platform/text/text_codec.h"
+#include "platform/widgets/look.h"
 #include "platform/widgets/topmost.h"
 #include "ui/deck/deck.h"
 #include "ui/forms.h"
+#include "ui/shared_state.h"
 
 namespace tessar {
 
@@ -54,7 +54,7 @@ Tcolorform::Tcolorform(const Forms& forms, Dialogs& dialogs)
 void Tcolorform::showModal() {
     // Above all other windows while the Deck Creator is: a modal window beneath it could not
     // be reached while it blocks the rest.
-    setTopmost(this, shared().DeckOnTop);
+    setTopmost(this, m_forms.shared->DeckOnTop);
     bringToFront();
 }
 

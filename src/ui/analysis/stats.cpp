@@ -3,11 +3,11 @@
 #include <QCloseEvent>
 #include <QFrame>
 
-#include "core/catalogue/shared_state.h"
 #include "platform/widgets/look.h"
 #include "ui/deck/deck.h"
 #include "ui/forms.h"
 #include "ui/main/main.h"
+#include "ui/shared_state.h"
 
 namespace tessar {
 
@@ -61,21 +61,22 @@ Tstatsf::Tstatsf(const Forms& forms, Dialogs& dialogs)
 }
 
 void Tstatsf::showCountingShownList() {
-    showCounting(0);
+    showCounting(StatsOfDeck::ShownList);
 }
 
 void Tstatsf::showCountingDeck() {
-    showCounting(1);
+    showCounting(StatsOfDeck::Deck);
 }
 
-void Tstatsf::showCounting(int statsOfDeck) {
-    shared().StatsOfDeck = statsOfDeck;
+void Tstatsf::showCounting(StatsOfDeck statsOfDeck) {
+    m_forms.shared->Statistics = statsOfDeck;
     bringToFront();
 }
 
 void Tstatsf::FormActivate() {
-    const CardList& counted =
-        shared().StatsOfDeck == 0 ? m_forms.tessarf->lv1() : m_forms.userf->deck();
+    const CardList& counted = m_forms.shared->Statistics == StatsOfDeck::ShownList
+                                  ? m_forms.tessarf->lv1()
+                                  : m_forms.userf->deck();
     countAndShow(counted, countStatistics, {m_lists.begin(), m_lists.end()},
                  {m_counts.begin(), m_counts.end()});
 }

@@ -9,6 +9,9 @@
 
 namespace tessar {
 
+// What the Statistics window counts.
+enum class StatsOfDeck { ShownList, Deck };
+
 class Tstatsf : public AnalysisWindow {
     Q_OBJECT
 
@@ -31,7 +34,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void showCounting(int statsOfDeck);
+    void showCounting(StatsOfDeck statsOfDeck);
 
     std::array<ListBox*, kStatisticsLists> m_lists{};
     std::array<QLabel*, kStatisticsLists> m_counts{};

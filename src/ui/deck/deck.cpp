@@ -6,21 +6,20 @@
 #include <algorithm>
 
 #include "core/catalogue/card_field.h"
-#include "core/catalogue/shared_state.h"
 #include "core/deck/deck_caption.h"
 #include "core/deck/deck_creator_layout.h"
 #include "core/deck/deck_file.h"
 #include "core/main/name_search.h"
-#include "platform/widgets/card_table.h"
-#include "platform/widgets/card_table_model.h"
-#include "platform/text/deck_collation.h"
-#include "platform/widgets/dialogs.h"
-#include "platform/text/file_name.h"
-#include "platform/widgets/flat_button.h"
-#include "platform/widgets/look.h"
 #include "platform/paint/program_font.h"
+#include "platform/text/deck_collation.h"
+#include "platform/text/file_name.h"
 #include "platform/text/safe_save.h"
 #include "platform/text/text_codec.h"
+#include "platform/widgets/card_table.h"
+#include "platform/widgets/card_table_model.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/widgets/flat_button.h"
+#include "platform/widgets/look.h"
 #include "platform/widgets/topmost.h"
 #include "platform/widgets/window_placement.h"
 #include "ui/analysis/colors.h"
@@ -29,6 +28,7 @@
 #include "ui/forms.h"
 #include "ui/main/main.h"
 #include "ui/print/print.h"
+#include "ui/shared_state.h"
 
 namespace tessar {
 
@@ -114,7 +114,7 @@ Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget
 }
 
 void Tuserf::FormCreate() {
-    shared().DeckModified = false;
+    m_forms.shared->DeckModified = false;
     m_cbscale->setText(QStringLiteral("Scale cards"));
     if (!m_folder.endsWith(u'/')) m_folder += u'/';
     for (int column = 0; column < static_cast<int>(kColumnCount); ++column)
@@ -170,7 +170,7 @@ void Tuserf::AddCardToDeck(const CardPtr& card) {
         const int focused = m_uslist->focusedRow();
         std::size_t position = 0;
         m_model->changeCards([&] { position = m_deck.add(card); });
-        shared().DeckModified = true;
+        m_forms.shared->DeckModified = true;
         // The focused card moves down a row when the new one goes above it.
         const bool above = focused >= 0 && position <= static_cast<std::size_t>(focused);
         refocus(above ? focused + 1 : focused);
@@ -188,7 +188,7 @@ void Tuserf::bremClick() {
     if (row < 0 || static_cast<std::size_t>(row) >= m_deck.count()) return;
     try {
         m_model->changeCards([&] { m_deck.removeAt(static_cast<std::size_t>(row)); });
-        shared().DeckModified = true;
+        m_forms.shared->DeckModified = true;
         // The card that moved up into the row holds the focus next.
         refocus(row);
     } catch (const std::exception&) {
@@ -200,7 +200,7 @@ void Tuserf::bclearClick() {
     // Clearing an empty deck deletes nothing, so it changes nothing.
     if (m_deck.count() == 0) return;
     m_model->changeCards([&] { m_deck.clear(); });
-    shared().DeckModified = true;
+    m_forms.shared->DeckModified = true;
 }
 
 void Tuserf::bprintClick() {
@@ -227,7 +227,7 @@ void Tuserf::ShowDeckCardInList() {
 
 void Tuserf::Timer1Timer() {
     const DeckCaptionText text =
-        DeckCaption(m_deck.count(), shared().DeckModified, shared().DeckName);
+        DeckCaption(m_deck.count(), m_forms.shared->DeckModified, m_forms.shared->DeckName);
     // The caption's only text beyond ASCII is the deck name, which is a file name.
     setWindowTitle(qtFileName(text.caption));
     m_forms.tessarf->showDeckCount(toDisplay(text.cardsLabel));
@@ -235,7 +235,7 @@ void Tuserf::Timer1Timer() {
 
 void Tuserf::ApplyDeckOnTop() {
     const bool onTop = m_cbontop->isChecked();
-    shared().DeckOnTop = onTop;
+    m_forms.shared->DeckOnTop = onTop;
     // A change runs the main window's handler, which sets this box again: already equal.
     m_forms.tessarf->setDeckOnTopBox(onTop);
     setTopmost(this, onTop);
@@ -248,12 +248,12 @@ void Tuserf::setOnTop(bool on) {
 }
 
 void Tuserf::restoreOnTop() {
-    m_cbontop->setChecked(shared().DeckOnTop);
+    m_cbontop->setChecked(m_forms.shared->DeckOnTop);
     ApplyDeckOnTop();
 }
 
 bool Tuserf::switchOnTopOff() {
-    const bool remembered = shared().DeckOnTop;
+    const bool remembered = m_forms.shared->DeckOnTop;
     // Unticking runs ApplyDeckOnTop when the box was on; once more applies off in any case.
     m_cbontop->setChecked(false);
     ApplyDeckOnTop();
@@ -261,14 +261,14 @@ bool Tuserf::switchOnTopOff() {
 }
 
 void Tuserf::bmanaClick() {
-    shared().DeckOnTop = switchOnTopOff();
+    m_forms.shared->DeckOnTop = switchOnTopOff();
     m_forms.manaf->showLayingOut();
 }
 
 void Tuserf::bstatClick() {
     const bool remembered = switchOnTopOff();
     m_forms.statsf->showCountingDeck();
-    shared().DeckOnTop = remembered;
+    m_forms.shared->DeckOnTop = remembered;
 }
 
 void Tuserf::bcolorClick() {
@@ -305,8 +305,8 @@ void Tuserf::bsaveClick() {
         m_dialogs.showError(QString::fromUtf8(e.what()), this);
         return;
     }
-    shared().DeckModified = false;
-    shared().DeckName = DeckNameFromFile(fileSystemPath(*chosen).native());
+    m_forms.shared->DeckModified = false;
+    m_forms.shared->DeckName = DeckNameFromFile(fileSystemPath(*chosen).native());
 }
 
 void Tuserf::bloadClick() {
@@ -314,10 +314,10 @@ void Tuserf::bloadClick() {
 }
 
 bool Tuserf::loadDeck() {
-    if (shared().OpenDeckAtStart) {
-        shared().OpenDeckAtStart = false;
+    if (m_forms.shared->OpenDeckAtStart) {
+        m_forms.shared->OpenDeckAtStart = false;
     } else {
-        if (shared().DeckModified &&
+        if (m_forms.shared->DeckModified &&
             !m_dialogs.askWarning(
                 QStringLiteral("Deck in has been modified and not saved! Load the deck anyway?"),
                 this))
@@ -340,13 +340,13 @@ bool Tuserf::loadDeck() {
         m_dialogs.showError(QString::fromUtf8(e.what()), this);
         return false;
     }
-    shared().DeckModified = false;
-    shared().DeckName = DeckNameFromFile(fileSystemPath(m_od1FileName).native());
+    m_forms.shared->DeckModified = false;
+    m_forms.shared->DeckName = DeckNameFromFile(fileSystemPath(m_od1FileName).native());
     return true;
 }
 
 void Tuserf::openCommandLineDeck(const QString& argument) {
-    shared().OpenDeckAtStart = true;
+    m_forms.shared->OpenDeckAtStart = true;
     // File names on Linux are exact, so the name as given is the name on disk.
     m_od1FileName = QFileInfo(argument).absoluteFilePath();
     if (!loadDeck()) return;

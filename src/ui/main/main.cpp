@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "core/catalogue/catalogue_loader.h"
-#include "core/catalogue/shared_state.h"
 #include "core/main/card_filter.h"
 #include "core/main/lettering_glow.h"
 #include "core/main/name_search.h"
@@ -33,6 +32,7 @@
 #include "ui/main/details_panel.h"
 #include "ui/main/lettering_glow_corner.h"
 #include "ui/main/options_panel.h"
+#include "ui/shared_state.h"
 
 namespace tessar {
 
@@ -160,7 +160,7 @@ void Ttessarf::reportError(const QString& text) {
 }
 
 void Ttessarf::FormCreate() {
-    shared().OpenDeckAtStart = false;
+    m_forms.shared->OpenDeckAtStart = false;
     // A registration that cannot be written is reported, but the catalogue still loads.
     try {
         registerDeckFileType(m_executablePath);
@@ -207,7 +207,7 @@ void Ttessarf::Timer3Timer() {
 }
 
 void Ttessarf::closeEvent(QCloseEvent* event) {
-    if (shared().DeckModified &&
+    if (m_forms.shared->DeckModified &&
         !m_dialogs.askWarning(QStringLiteral("Deck in the deck creator has been modified and "
                                              "not saved! Close the program anyway?"),
                               this)) {
