@@ -4,7 +4,7 @@
 
 namespace tessar {
 
-Active_Label::Active_Label(QWidget* parent) : QLabel(parent) {}
+Active_Label::Active_Label(QWidget* parent) : PlainLabel(parent) {}
 
 void Active_Label::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);

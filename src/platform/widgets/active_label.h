@@ -1,12 +1,12 @@
 #pragma once
-// The hover label: a label that reports the mouse entering and leaving it, its button presses
-// and its clicks.
+// The hover label: a plain-text label that reports the mouse entering and leaving it, its button
+// presses and its clicks.
 
-#include <QLabel>
+#include "platform/widgets/plain_label.h"
 
 namespace tessar {
 
-class Active_Label : public QLabel {
+class Active_Label : public PlainLabel {
     Q_OBJECT
 
 public:

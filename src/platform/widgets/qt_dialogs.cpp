@@ -25,10 +25,22 @@ void standAboveTopmostWindows(QDialog& dialog) {
     }
 }
 
-bool askYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-    QMessageBox box(icon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+// Every message box of the program. Its text often names a file or quotes one, so it is shown
+// as typed, never read as rich text.
+int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+           QMessageBox::StandardButtons buttons) {
+    // The format comes before the text: a rich text would be laid out (and its pictures loaded)
+    // as soon as it is set.
+    QMessageBox box(icon, title, QString(), buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     standAboveTopmostWindows(box);
-    return box.exec() == QMessageBox::Yes;
+    return box.exec();
+}
+
+bool askYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    return runBox(parent, icon, title, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 std::optional<QString> runFileDialog(const Dialogs::FileDialogSpec& spec, bool save,
@@ -64,17 +76,13 @@ bool QtDialogs::askConfirm(const QString& text, QWidget* owner) {
 }
 
 void QtDialogs::showMessage(const QString& text, QWidget* owner) {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
-                    ownerWindow(owner));
-    standAboveTopmostWindows(box);
-    box.exec();
+    runBox(ownerWindow(owner), QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
+           QMessageBox::Ok);
 }
 
 void QtDialogs::showError(const QString& text, QWidget* owner) {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
-                    QMessageBox::Ok, ownerWindow(owner));
-    standAboveTopmostWindows(box);
-    box.exec();
+    runBox(ownerWindow(owner), QMessageBox::Critical, QCoreApplication::applicationName(), text,
+           QMessageBox::Ok);
 }
 
 std::optional<QString> QtDialogs::openFileName(const FileDialogSpec& spec, QWidget* owner) {

@@ -13,6 +13,7 @@
 #include "platform/widgets/desktop_shell.h"
 #include "platform/widgets/flat_button.h"
 #include "platform/widgets/look.h"
+#include "platform/widgets/plain_label.h"
 #include "platform/widgets/window_placement.h"
 
 namespace tessar {
@@ -52,7 +53,7 @@ Taboutf::Taboutf(DesktopShell& shell, QString authorAddress, QWidget* parent)
     palette.setColor(QPalette::ButtonText, Qt::white);
     setPalette(palette);
 
-    m_image = new QLabel(this);
+    m_image = new PlainLabel(this);
     m_image->setPixmap(QPixmap::fromImage(aboutPicture()));
     m_image->setGeometry(0, 0, 300, 200);
     // Moves without a button pressed are what set DragByPicture.

@@ -3,10 +3,11 @@
 #include <QEvent>
 #include <exception>
 
+#include "platform/text/text_codec.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/flat_button.h"
 #include "platform/widgets/look.h"
-#include "platform/text/text_codec.h"
+#include "platform/widgets/plain_label.h"
 #include "platform/widgets/window_placement.h"
 
 namespace tessar {
@@ -47,7 +48,7 @@ ListBox* AnalysisWindow::makeListBox(const QPoint& place, ListBevel bevel) {
 }
 
 QLabel* AnalysisWindow::makeLabel(const QString& text, const QPoint& place) {
-    auto* label = new QLabel(text, this);
+    auto* label = new PlainLabel(text, this);
     label->move(place);
     fitLabelToText(label);
     return label;

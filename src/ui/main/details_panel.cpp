@@ -10,10 +10,11 @@
 #include "core/main/rarity.h"
 #include "platform/paint/artwork.h"
 #include "platform/paint/edition_icon_list.h"
+#include "platform/text/text_codec.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/name_list_model.h"
+#include "platform/widgets/plain_label.h"
 #include "platform/widgets/radio_group.h"
-#include "platform/text/text_codec.h"
 #include "ui/main/fixed_row_delegate.h"
 
 namespace tessar {
@@ -67,12 +68,12 @@ DetailsPanel::DetailsPanel(QWidget* parent) : QWidget(parent) {
 void DetailsPanel::buildRows() {
     for (std::size_t row = 0; row < kRows.size(); ++row) {
         const RowSpec& spec = kRows[row];
-        auto* caption = new QLabel(QString::fromLatin1(spec.caption), this);
+        auto* caption = new PlainLabel(QString::fromLatin1(spec.caption), this);
         caption->move(8, spec.y);
         setTextColour(caption, spec.captionColour);
         fitLabelToText(caption);
 
-        auto* value = new QLabel(row == kCardTextRow ? nullptr : this);
+        auto* value = new PlainLabel(row == kCardTextRow ? nullptr : this);
         setTextColour(value, spec.valueColour);
         value->move(kValueX, spec.y);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -95,7 +96,7 @@ void DetailsPanel::buildRows() {
     m_scrollBox1->setWidget(m_values[kCardTextRow]);
     m_values[kCardTextRow]->setAutoFillBackground(false);
 
-    m_edimg = new QLabel(this);
+    m_edimg = new PlainLabel(this);
     m_edimg->setGeometry(kValueX, kRows[kEditionRow].y, 16, 16);
 }
 
@@ -104,7 +105,7 @@ void DetailsPanel::buildSearch() {
     frame->setGeometry(328, 1, 185, 81);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    auto* caption = new QLabel(QStringLiteral("Search:"), this);
+    auto* caption = new PlainLabel(QStringLiteral("Search:"), this);
     caption->move(336, 8);
     QFont bold = caption->font();
     bold.setBold(true);
@@ -207,7 +208,7 @@ void DetailsPanel::showManaSymbols(std::string_view cost) {
         const ManaSlot& slot = split.manaSlots[i];
         // Each symbol follows the text the label held when the symbol was made.
         setValue(kManaRow, slot.labelTextBefore);
-        auto* symbol = new QLabel(this);
+        auto* symbol = new PlainLabel(this);
         symbol->setAttribute(Qt::WA_TranslucentBackground);
         symbol->setGeometry(manaSlotLeft(lmana->x(), lmana->width(), i), kRows[kManaRow].y,
                             kManaSymbolSize, kManaSymbolSize);

@@ -21,6 +21,7 @@
 #include "platform/widgets/flat_button.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/name_list_model.h"
+#include "platform/widgets/plain_label.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/screen_overlay.h"
 #include "platform/widgets/topmost.h"
@@ -118,12 +119,12 @@ Ttessarf::~Ttessarf() = default;
 
 void Ttessarf::buildDeckPanel() {
     m_panel3 = makePanel(QRect(8, 248, 81, 137), kPanelColour, this);
-    auto* title = new QLabel(QStringLiteral("Deck Creator"), m_panel3);
+    auto* title = new PlainLabel(QStringLiteral("Deck Creator"), m_panel3);
     title->move(8, 8);
     fitLabelToText(title);
     addSeparator(m_panel3, 24);
     addSeparator(m_panel3, 48);
-    m_lcards = new QLabel(m_panel3);
+    m_lcards = new PlainLabel(m_panel3);
     m_lcards->setGeometry(8, 32, 65, 14);
     m_lcards->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_cbontop = new QCheckBox(QStringLiteral("On top"), m_panel3);

@@ -9,6 +9,7 @@
 #include "platform/widgets/active_label.h"
 #include "platform/widgets/flat_button.h"
 #include "platform/widgets/look.h"
+#include "platform/widgets/plain_label.h"
 #include "platform/widgets/radio_group.h"
 
 namespace tessar {
@@ -59,7 +60,7 @@ void OptionsPanel::buildFilter() {
     m_label16->move(24, 18);
     connect(m_label16, &Active_Label::clicked, this, &OptionsPanel::Label16Click);
 
-    auto* caption = new QLabel(QStringLiteral("Show cards using"), group);
+    auto* caption = new PlainLabel(QStringLiteral("Show cards using"), group);
     caption->move(8, 62);
     fitLabelToText(caption);
 
