@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "case_name.h"
-#include "core/catalogue/shared_state.h"
 #include "platform/widgets/active_label.h"
 #include "platform/widgets/qt_dialogs.h"
 #include "program_folder.h"
@@ -64,7 +63,6 @@ void expectShownAsTyped(const QLabel* label, const QString& text) {
 
 class PlainTextTest : public ::testing::TestWithParam<HostileText> {
 protected:
-    void SetUp() override { shared() = SharedState{}; }
     QString hostile() const { return QString::fromUtf8(GetParam().text); }
 };
 
@@ -122,7 +120,6 @@ INSTANTIATE_TEST_SUITE_P(HostileTexts, PlainTextTest, ::testing::ValuesIn(kHosti
 // A label added to any window later is plain text too, as every window makes its labels as
 // the platform layer's plain labels.
 TEST(PlainText, EveryLabelOfEveryWindowIsPlainText) {
-    shared() = SharedState{};
     test::ProgramFolder folder;
     folder.writeSpoiler("Alpha.tsp", {{"Fire Shard", "Red", "2RR"}});
     ScriptedDialogs dialogs;
