@@ -324,13 +324,21 @@ TEST_F(MainWindowTest, PickingARepeatedNameTakesTheCardOfItsRank) {
     EXPECT_EQ(window->detailsPanel()->valueLabel(10)->text(), "Beta");
 }
 
+// Opens or shuts the options panel, one timer step after another until it stops.
+void slideToEnd(OptionsPanel& options) {
+    options.loptClick();
+    for (int step = 0; step < 100 && options.Timer4().isActive(); ++step) options.Timer4Timer();
+    ASSERT_FALSE(options.Timer4().isActive()) << "the options panel never stopped sliding";
+}
+
 TEST_F(MainWindowTest, OptionsPanelSlidesOpenAndShut) {
     auto window = makeWindow();
     OptionsPanel* options = window->optionsPanel();
     const auto slide = [&] {
         std::vector<int> ys;
         options->loptClick();
-        while (options->Timer4().isActive()) {
+        // A slide takes under twenty steps; the bound keeps a broken one from hanging the test.
+        for (int step = 0; step < 100 && options->Timer4().isActive(); ++step) {
             options->Timer4Timer();
             ys.push_back(options->y());
         }
@@ -370,14 +378,12 @@ TEST_F(MainWindowTest, TabReachesOnlyTheControlsTheUserCanSee) {
     EXPECT_TRUE(meets(met, window->detailsPanel()->Edit1()));
     EXPECT_TRUE(meets(met, window->cbontop()));
 
-    options->loptClick();
-    while (options->Timer4().isActive()) options->Timer4Timer();
+    slideToEnd(*options);
     met = tabRound();
     EXPECT_TRUE(meets(met, options->Edit2()));
     EXPECT_TRUE(meets(met, options->bapply()));
 
-    options->loptClick();
-    while (options->Timer4().isActive()) options->Timer4Timer();
+    slideToEnd(*options);
     met = tabRound();
     EXPECT_FALSE(meets(met, options->Edit2()));
 }

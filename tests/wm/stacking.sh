@@ -118,8 +118,8 @@ eventually is_active "$deck" || fail "Show did not make the Deck Creator active"
 before=$(place "$deck")
 click "$deck" "${hide[@]}"
 eventually gone '^Deck Creator. Total' || fail "Hide did not hide the Deck Creator"
+# The program takes the two clicks in the order the X server sends them: no wait between them.
 click "$main" "${mainOnTop[@]}"
-sleep 0.3
 click "$main" "${show[@]}"
 eventually shown '^Deck Creator. Total' || fail "Show did not show the Deck Creator"
 deck=$(window '^Deck Creator. Total')
