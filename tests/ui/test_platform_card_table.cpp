@@ -11,11 +11,11 @@
 
 #include "core/catalogue/card_field.h"
 #include "core/catalogue/catalogue_loader.h"
+#include "platform/paint/edition_icon_list.h"
+#include "platform/text/text_codec.h"
 #include "platform/widgets/card_table.h"
 #include "platform/widgets/card_table_model.h"
-#include "platform/paint/edition_icon_list.h"
 #include "platform/widgets/icon_slot_delegate.h"
-#include "platform/text/text_codec.h"
 
 namespace tessar {
 namespace {
@@ -189,6 +189,10 @@ TEST_F(CardTableLookTest, CellsLookAsTheStylePaintsThem) {
         "\xC6ther Ren\xE9"
         "e \x93"
         "Caf\xE9\x94 \x85 \xA9";
+    // "x" and 40 blanks, built without `"x" + std::string(...)`, on which GCC 12's optimiser
+    // warns of an overlapping copy that cannot happen.
+    std::string padded(41, ' ');
+    padded[0] = 'x';
     m_model.changeCards([&] {
         m_cards.clear();
         CardList unusedDefault;
@@ -196,8 +200,7 @@ TEST_F(CardTableLookTest, CellsLookAsTheStylePaintsThem) {
         m_cards.append(makeCard("\xC6ther Spirit", {"", "W", "", "", "", "", "", "", "", ""}, 0));
         m_cards.append(makeCard(edge, std::vector<std::string>(10, edge), 1));
         m_cards.append(makeCard("", std::vector<std::string>(10, "x\ty"), -1));
-        m_cards.append(makeCard("trailing space ",
-                                std::vector<std::string>(10, "x" + std::string(40, ' ')), -1));
+        m_cards.append(makeCard("trailing space ", std::vector<std::string>(10, padded), -1));
     });
     ASSERT_GT(m_icons.count(), 1);
     const int rows = m_model.rowCount();
