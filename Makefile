@@ -45,4 +45,4 @@ fuzz:
 		-dict=fuzz/fuzz_deck_file.dict -max_total_time=$(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-fuzz build-release
