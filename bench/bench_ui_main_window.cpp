@@ -12,12 +12,15 @@
 #include "platform/widgets/card_table.h"
 #include "platform/widgets/name_list_model.h"
 #include "platform/widgets/radio_group.h"
+#include "support/find_control.h"
 #include "ui/main/details_panel.h"
 #include "ui/main/main.h"
 #include "ui/main/options_panel.h"
 
 namespace tessar {
 namespace {
+
+using test::control;
 
 // The main window over a generated catalogue of the benchmark's size, shown and painted.
 Ttessarf& shownWindow(const benchmark::State& state) {
@@ -35,7 +38,7 @@ Ttessarf& shownWindow(const benchmark::State& state) {
 void typeInSearchBox(benchmark::State& state, int mode, const QString& before,
                      const QString& after) {
     Ttessarf& window = shownWindow(state);
-    DetailsPanel* details = window.detailsPanel();
+    DetailsPanel* details = control<DetailsPanel>(window, "Panel1");
     details->rg1()->setItemIndex(mode);
     for (auto _ : state) {
         state.PauseTiming();
@@ -72,7 +75,7 @@ void backspaceToEmpty(benchmark::State& state) {
 // "Color", "In the text", e: keeps most cards.
 void filterWholeCatalogue(benchmark::State& state) {
     Ttessarf& window = shownWindow(state);
-    OptionsPanel* options = window.optionsPanel();
+    OptionsPanel* options = control<OptionsPanel>(window, "Panel2");
     options->RadioGroup1()->setItemIndex(0);
     options->RadioGroup2()->setItemIndex(1);
     options->Edit2()->setText(QStringLiteral("e"));
@@ -87,7 +90,7 @@ void filterWholeCatalogue(benchmark::State& state) {
 // "Default" after a filter that kept a few cards.
 void defaultAfterFilter(benchmark::State& state) {
     Ttessarf& window = shownWindow(state);
-    OptionsPanel* options = window.optionsPanel();
+    OptionsPanel* options = control<OptionsPanel>(window, "Panel2");
     options->RadioGroup1()->setItemIndex(3);
     options->RadioGroup2()->setItemIndex(0);
     options->Edit2()->setText(QStringLiteral("r"));
@@ -104,7 +107,7 @@ void defaultAfterFilter(benchmark::State& state) {
 
 // The card table's visible cells painted once more, as after scrolling by a page.
 void repaintTable(benchmark::State& state) {
-    QWidget* cells = shownWindow(state).cardTable()->viewport();
+    QWidget* cells = control<CardTable>(shownWindow(state), "lv1")->viewport();
     for (auto _ : state) cells->repaint();
 }
 

@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AnalysisTest, StatisticsRecountsTheDeckAtEveryActivationOnly) {
     addFromCatalogue({kZombie, kAngel, kStoneWall});
-    click(m_userf->bstat());
+    click(control<TFlatButton>(*m_userf, "bstat"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_statsf));
     EXPECT_EQ(shared().Statistics, StatsOfDeck::Deck);
     // "Summon ..." is no type of its own: Else.
@@ -178,7 +178,7 @@ TEST_F(AnalysisTest, StatisticsErrorKeepsTheNamesSoFarAndTheLabels) {
 }
 
 TEST_F(AnalysisTest, ManaSlotsKeepTheirLabelsUntilAPassWritesThem) {
-    click(m_userf->bmana());
+    click(control<TFlatButton>(*m_userf, "bmana"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_manaf));
     EXPECT_EQ(textsOf(m_manaf->percentages()),
               QStringList({"Label11", "Label12", "Label13", "Label14", "Label15", "Label16",
@@ -211,20 +211,21 @@ class AnalysisOnTop : public AnalysisTest, public ::testing::WithParamInterface<
 
 TEST_P(AnalysisOnTop, OffWhileOpenAndBackOnClose) {
     const OnTopCase& c = GetParam();
-    m_userf->cbontop()->setChecked(c.onTop);
+    control<QCheckBox>(*m_userf, "cbontop")->setChecked(c.onTop);
     AnalysisWindow* window = c.statistics ? static_cast<AnalysisWindow*>(m_statsf) : m_manaf;
-    click(c.statistics ? m_userf->bstat() : m_userf->bmana());
+    click(c.statistics ? control<TFlatButton>(*m_userf, "bstat")
+                       : control<TFlatButton>(*m_userf, "bmana"));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(m_userf->cbontop()->isChecked());
-    EXPECT_FALSE(m_main->cbontop()->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*m_userf, "cbontop")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*m_main, "cbontop")->isChecked());
     EXPECT_FALSE(m_userf->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(shared().DeckOnTop, c.onTop);
 
     TFlatButton* ok = c.statistics ? m_statsf->bex() : m_manaf->FlatButton1();
     click(ok);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(m_userf->cbontop()->isChecked(), c.onTop);
-    EXPECT_EQ(m_main->cbontop()->isChecked(), c.onTop);
+    EXPECT_EQ(control<QCheckBox>(*m_userf, "cbontop")->isChecked(), c.onTop);
+    EXPECT_EQ(control<QCheckBox>(*m_main, "cbontop")->isChecked(), c.onTop);
     EXPECT_EQ(m_userf->windowFlags().testFlag(Qt::WindowStaysOnTopHint), c.onTop);
     EXPECT_TRUE(m_userf->isVisible());
 }
@@ -237,17 +238,17 @@ INSTANTIATE_TEST_SUITE_P(Buttons, AnalysisOnTop,
                          [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 TEST_F(AnalysisTest, ColorSlotsIsModalAndLeavesOnTopAlone) {
-    m_userf->cbontop()->setChecked(true);
-    click(m_userf->bcolor());
+    control<QCheckBox>(*m_userf, "cbontop")->setChecked(true);
+    click(control<TFlatButton>(*m_userf, "bcolor"));
     EXPECT_TRUE(m_colorform->isVisible());
     EXPECT_EQ(m_colorform->windowModality(), Qt::ApplicationModal);
     // Above the topmost Deck Creator, which it blocks.
     EXPECT_TRUE(m_colorform->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(m_userf->cbontop()->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*m_userf, "cbontop")->isChecked());
     EXPECT_TRUE(m_userf->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     click(m_colorform->FlatButton1());
     EXPECT_FALSE(m_colorform->isVisible());
-    EXPECT_TRUE(m_userf->cbontop()->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*m_userf, "cbontop")->isChecked());
 }
 
 TEST_F(AnalysisTest, ColorErrorLeavesTheCountsEmpty) {

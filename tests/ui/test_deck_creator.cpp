@@ -33,46 +33,48 @@ TEST_F(DeckTest, StartsHiddenWithItsControlsInPlace) {
     EXPECT_TRUE(m_userf->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(m_userf->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(m_userf->windowFlags() & Qt::WindowSystemMenuHint);
-    EXPECT_TRUE(m_userf->Timer1().isActive());
-    EXPECT_EQ(m_userf->Timer1().interval(), 500);
+    EXPECT_TRUE(control<QTimer>(*m_userf, "Timer1")->isActive());
+    EXPECT_EQ(control<QTimer>(*m_userf, "Timer1")->interval(), 500);
 
-    EXPECT_EQ(m_userf->uslist()->geometry(), QRect(0, 0, 663, 201));
-    EXPECT_EQ(m_userf->Panel1()->geometry(), QRect(104, 216, 473, 65));
+    EXPECT_EQ(control<CardTable>(*m_userf, "uslist")->geometry(), QRect(0, 0, 663, 201));
+    EXPECT_EQ(control<QWidget>(*m_userf, "Panel1")->geometry(), QRect(104, 216, 473, 65));
     const struct {
         TFlatButton* button;
         const char* caption;
         QRect place;
     } buttons[] = {
-        {m_userf->badd(), "Add selected card", {8, 7, 97, 25}},
-        {m_userf->brem(), "Remove card", {8, 33, 97, 25}},
-        {m_userf->bsave(), "Save deck", {112, 7, 81, 25}},
-        {m_userf->bload(), "Load deck", {112, 33, 81, 25}},
-        {m_userf->bhide(), "Hide", {200, 7, 57, 25}},
-        {m_userf->bclear(), "Clear", {200, 33, 57, 25}},
-        {m_userf->bmana(), "Mana slots", {264, 7, 57, 25}},
-        {m_userf->bprint(), "Print deck", {264, 33, 57, 25}},
-        {m_userf->bstat(), "Statistics", {328, 7, 57, 25}},
-        {m_userf->bcolor(), "Color slots", {328, 33, 57, 25}},
+        {control<TFlatButton>(*m_userf, "badd"), "Add selected card", {8, 7, 97, 25}},
+        {control<TFlatButton>(*m_userf, "brem"), "Remove card", {8, 33, 97, 25}},
+        {control<TFlatButton>(*m_userf, "bsave"), "Save deck", {112, 7, 81, 25}},
+        {control<TFlatButton>(*m_userf, "bload"), "Load deck", {112, 33, 81, 25}},
+        {control<TFlatButton>(*m_userf, "bhide"), "Hide", {200, 7, 57, 25}},
+        {control<TFlatButton>(*m_userf, "bclear"), "Clear", {200, 33, 57, 25}},
+        {control<TFlatButton>(*m_userf, "bmana"), "Mana slots", {264, 7, 57, 25}},
+        {control<TFlatButton>(*m_userf, "bprint"), "Print deck", {264, 33, 57, 25}},
+        {control<TFlatButton>(*m_userf, "bstat"), "Statistics", {328, 7, 57, 25}},
+        {control<TFlatButton>(*m_userf, "bcolor"), "Color slots", {328, 33, 57, 25}},
     };
     for (const auto& b : buttons) {
         EXPECT_EQ(b.button->text(), b.caption);
         EXPECT_EQ(b.button->geometry(), b.place) << b.caption;
-        EXPECT_EQ(b.button->parentWidget(), m_userf->Panel1()) << b.caption;
+        EXPECT_EQ(b.button->parentWidget(), control<QWidget>(*m_userf, "Panel1")) << b.caption;
     }
-    EXPECT_EQ(m_userf->cbontop()->text(), "On top");
-    EXPECT_EQ(m_userf->cbontop()->geometry(), QRect(402, 6, 57, 17));
-    EXPECT_FALSE(m_userf->cbontop()->isChecked());
-    EXPECT_EQ(m_userf->cbmana()->text(), "Mana bitms");
-    EXPECT_TRUE(m_userf->cbmana()->isChecked());
-    EXPECT_EQ(m_userf->cbscale()->text(), "Scale cards");
-    EXPECT_FALSE(m_userf->cbscale()->isChecked());
+    EXPECT_EQ(control<QCheckBox>(*m_userf, "cbontop")->text(), "On top");
+    EXPECT_EQ(control<QCheckBox>(*m_userf, "cbontop")->geometry(), QRect(402, 6, 57, 17));
+    EXPECT_FALSE(control<QCheckBox>(*m_userf, "cbontop")->isChecked());
+    EXPECT_EQ(control<QCheckBox>(*m_userf, "cbmana")->text(), "Mana bitms");
+    EXPECT_TRUE(control<QCheckBox>(*m_userf, "cbmana")->isChecked());
+    EXPECT_EQ(control<QCheckBox>(*m_userf, "cbscale")->text(), "Scale cards");
+    EXPECT_FALSE(control<QCheckBox>(*m_userf, "cbscale")->isChecked());
 
     // The deck list has the main table's columns.
-    const CardTable* lv1 = m_main->cardTable();
+    const CardTable* lv1 = control<CardTable>(*m_main, "lv1");
     for (int column = 0; column < static_cast<int>(kColumnCount); ++column) {
-        EXPECT_EQ(m_userf->uslist()->columnWidth(column), lv1->columnWidth(column));
-        EXPECT_EQ(m_userf->uslist()->model()->headerData(column, Qt::Horizontal),
-                  lv1->model()->headerData(column, Qt::Horizontal));
+        EXPECT_EQ(control<CardTable>(*m_userf, "uslist")->columnWidth(column),
+                  lv1->columnWidth(column));
+        EXPECT_EQ(
+            control<CardTable>(*m_userf, "uslist")->model()->headerData(column, Qt::Horizontal),
+            lv1->model()->headerData(column, Qt::Horizontal));
     }
 }
 
@@ -83,19 +85,21 @@ TEST_F(DeckTest, ButtonsHaveTheDeckColours) {
         return button->grab().toImage().pixelColor(0, 0);
     };
     EXPECT_EQ(m_userf->grab().toImage().pixelColor(110, 280), QColor(128, 128, 255));
-    EXPECT_EQ(frameColour(m_userf->bhide()), QColor(0, 255, 0));
-    QTest::mousePress(m_userf->bhide(), Qt::LeftButton);
-    EXPECT_EQ(frameColour(m_userf->bhide()), QColor(166, 202, 240));
-    QTest::mouseRelease(m_userf->bhide(), Qt::LeftButton);
+    EXPECT_EQ(frameColour(control<TFlatButton>(*m_userf, "bhide")), QColor(0, 255, 0));
+    QTest::mousePress(control<TFlatButton>(*m_userf, "bhide"), Qt::LeftButton);
+    EXPECT_EQ(frameColour(control<TFlatButton>(*m_userf, "bhide")), QColor(166, 202, 240));
+    QTest::mouseRelease(control<TFlatButton>(*m_userf, "bhide"), Qt::LeftButton);
     EXPECT_FALSE(m_userf->isVisible());
 
     // Moved through the window system, so that Qt itself sends the enter event.
     m_userf->show();
     QTest::mouseMove(m_userf->windowHandle(), QPoint(300, 100));
-    QTest::mouseMove(m_userf->windowHandle(), m_userf->bclear()->mapTo(m_userf, QPoint(20, 12)));
-    EXPECT_EQ(frameColour(m_userf->bclear()), QColor(255, 255, 0));
+    QTest::mouseMove(m_userf->windowHandle(),
+                     control<TFlatButton>(*m_userf, "bclear")->mapTo(m_userf, QPoint(20, 12)));
+    EXPECT_EQ(frameColour(control<TFlatButton>(*m_userf, "bclear")), QColor(255, 255, 0));
     // The alternative fill is lighter than the panel.
-    EXPECT_NE(m_userf->bclear()->grab().toImage().pixelColor(20, 3), QColor(128, 128, 255));
+    EXPECT_NE(control<TFlatButton>(*m_userf, "bclear")->grab().toImage().pixelColor(20, 3),
+              QColor(128, 128, 255));
 }
 
 TEST_F(DeckTest, ListAndPanelFollowTheOuterSizeWhichNeverShrinksBelowTheDesign) {
@@ -108,40 +112,42 @@ TEST_F(DeckTest, ListAndPanelFollowTheOuterSizeWhichNeverShrinksBelowTheDesign) 
     EXPECT_EQ(m_userf->minimumSize(), QSize(672, 318).shrunkBy(frame));
 
     m_userf->resize(QSize(900, 500).shrunkBy(frame));
-    EXPECT_EQ(m_userf->uslist()->geometry(), QRect(0, 0, 891, 383));
+    EXPECT_EQ(control<CardTable>(*m_userf, "uslist")->geometry(), QRect(0, 0, 891, 383));
     // Same distance from the bottom; the centre stays at 681/1344 of the width.
-    EXPECT_EQ(m_userf->Panel1()->geometry(), QRect(219, 398, 473, 65));
+    EXPECT_EQ(control<QWidget>(*m_userf, "Panel1")->geometry(), QRect(219, 398, 473, 65));
 
     m_userf->resize(500, 200);
     EXPECT_EQ(m_userf->frameGeometry().size(), QSize(672, 318));
-    EXPECT_EQ(m_userf->uslist()->geometry(), QRect(0, 0, 663, 201));
-    EXPECT_EQ(m_userf->Panel1()->geometry(), QRect(104, 216, 473, 65));
+    EXPECT_EQ(control<CardTable>(*m_userf, "uslist")->geometry(), QRect(0, 0, 663, 201));
+    EXPECT_EQ(control<QWidget>(*m_userf, "Panel1")->geometry(), QRect(104, 216, 473, 65));
 }
 
 TEST_F(DeckTest, SameCardThreeTimesStandsOnThreeRowsAndIsCountedWhileHidden) {
     makeWindows();
     addFromCatalogue({kZombie, kRiverToadAlpha});
     m_main->showCardAt(kAngel);
-    for (int i = 0; i < 3; ++i) QTest::mouseClick(m_userf->badd(), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(control<TFlatButton>(*m_userf, "badd"), Qt::LeftButton);
     EXPECT_EQ(deckNames(),
               (std::vector<std::string>{"Angel", "Angel", "Angel", "River Toad", "Zombie"}));
     EXPECT_TRUE(shared().DeckModified);
 
     // The copy keeps its edition icon: Alpha has a bitmap.
-    const QAbstractItemModel* model = m_userf->uslist()->model();
+    const QAbstractItemModel* model = control<CardTable>(*m_userf, "uslist")->model();
     EXPECT_FALSE(model->data(model->index(0, 0), Qt::DecorationRole).isNull());
     EXPECT_EQ(model->data(model->index(0, 10)).toString(), "Alpha");
 
     // The running timer updates the main window's count though the window is hidden.
     EXPECT_FALSE(m_userf->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_main->lcards()->text() == "5 cards"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return control<QLabel>(*m_main, "lcards")->text() == "5 cards"; }, 5000));
     EXPECT_EQ(m_userf->windowTitle(), "Deck Creator. Total cards in the list: 5");
 }
 
 TEST_F(DeckTest, CardsOfAnotherEditionKeepTheirOwnFields) {
     makeWindows();
     addFromCatalogue({kRiverToadBeta});
-    const QAbstractItemModel* model = m_userf->uslist()->model();
+    const QAbstractItemModel* model = control<CardTable>(*m_userf, "uslist")->model();
     EXPECT_TRUE(model->data(model->index(0, 0), Qt::DecorationRole).isNull());
     EXPECT_EQ(model->data(model->index(0, 1)).toString(), "Blue");
     EXPECT_EQ(model->data(model->index(0, 10)).toString(), "Beta");
@@ -169,24 +175,24 @@ TEST_F(DeckTest, AddingWithoutACurrentCardAddsNothing) {
 TEST_F(DeckTest, TakingTheFocusPicksNoCardInEitherList) {
     makeWindows();
     addFromCatalogue({kZombie, kAngel});
-    m_main->cardTable()->selectionModel()->clearCurrentIndex();
-    m_userf->uslist()->selectionModel()->clearCurrentIndex();
+    control<CardTable>(*m_main, "lv1")->selectionModel()->clearCurrentIndex();
+    control<CardTable>(*m_userf, "uslist")->selectionModel()->clearCurrentIndex();
     m_main->show();
     m_main->bshowClick();
     ASSERT_TRUE(becomesActive(m_userf));
-    m_userf->uslist()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(m_userf->uslist(), Qt::Key_Delete);
+    control<CardTable>(*m_userf, "uslist")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control<CardTable>(*m_userf, "uslist"), Qt::Key_Delete);
     EXPECT_EQ(deckNames(), (std::vector<std::string>{"Angel", "Zombie"}));
 
     m_main->activateWindow();
     ASSERT_TRUE(becomesActive(m_main));
-    m_main->cardTable()->setFocus(Qt::TabFocusReason);
+    control<CardTable>(*m_main, "lv1")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(m_main->currentCard(), nullptr);
     m_main->baddClick();
     EXPECT_EQ(m_userf->deck().count(), 2u);
 
     // A key the user presses picks a row.
-    QTest::keyClick(m_main->cardTable(), Qt::Key_Down);
+    QTest::keyClick(control<CardTable>(*m_main, "lv1"), Qt::Key_Down);
     EXPECT_EQ(mainCurrentName(), "Zombie");
 }
 
@@ -227,18 +233,19 @@ TEST_F(DeckTest, BoxesOnTheFixedColoursStayWhiteWithBlackMarksUnderADarkTheme) {
     makeWindows();
     m_main->show();
     m_userf->show();
-    m_main->cbontop()->setChecked(true);
-    const QList<QRadioButton*> modes = m_main->detailsPanel()->rg1()->findChildren<QRadioButton*>();
+    control<QCheckBox>(*m_main, "cbontop")->setChecked(true);
+    const QList<QRadioButton*> modes =
+        control<DetailsPanel>(*m_main, "Panel1")->rg1()->findChildren<QRadioButton*>();
     ASSERT_FALSE(modes.empty());
     const struct {
         const char* name;
         QAbstractButton* box;
         bool marked;
     } boxes[] = {
-        {"deck panel On top", m_main->cbontop(), true},
+        {"deck panel On top", control<QCheckBox>(*m_main, "cbontop"), true},
         {"search mode", modes.front(), true},
-        {"filter Apply to", m_main->optionsPanel()->cb1(), false},
-        {"Mana bitms", m_userf->cbmana(), true},
+        {"filter Apply to", control<OptionsPanel>(*m_main, "Panel2")->cb1(), false},
+        {"Mana bitms", control<QCheckBox>(*m_userf, "cbmana"), true},
     };
     for (const auto& b : boxes) {
         const auto [lightest, darkest] = indicatorLightness(b.box);
@@ -252,15 +259,15 @@ TEST_F(DeckTest, BoxesOnTheFixedColoursStayWhiteWithBlackMarksUnderADarkTheme) {
 TEST_F(DeckTest, RightClickedCardGoesInThroughTheMenu) {
     makeWindows();
     m_main->show();
-    CardTable* lv1 = m_main->cardTable();
+    CardTable* lv1 = control<CardTable>(*m_main, "lv1");
     const QRect row = lv1->visualRect(lv1->model()->index(kEmberFox, 0));
     QTest::mouseClick(lv1->viewport(), Qt::RightButton, {}, row.center());
     ASSERT_NE(m_main->currentCard(), nullptr);
     EXPECT_EQ(m_main->currentCard()->name(), "Ember Fox");
-    ASSERT_EQ(m_main->pm1()->actions().size(), 1);
-    QAction* add = m_main->pm1()->actions().first();
+    ASSERT_EQ(control<QMenu>(*m_main, "pm1")->actions().size(), 1);
+    QAction* add = control<QMenu>(*m_main, "pm1")->actions().first();
     EXPECT_EQ(add->text(), "Add Card to Deck Creator");
-    m_main->pm1()->close();
+    control<QMenu>(*m_main, "pm1")->close();
     add->trigger();
     EXPECT_EQ(deckNames(), (std::vector<std::string>{"Ember Fox"}));
 }
@@ -269,7 +276,7 @@ TEST_F(DeckTest, DeleteRemovesTheFocusedCardAndShowsTheNext) {
     makeWindows();
     addFromCatalogue({kZombie, kEmberFox, kRiverToadAlpha});
     shared().DeckModified = false;
-    CardTable* uslist = m_userf->uslist();
+    CardTable* uslist = control<CardTable>(*m_userf, "uslist");
 
     // Without a focused deck card nothing is removed.
     ASSERT_EQ(uslist->focusedRow(), -1);
@@ -289,7 +296,7 @@ TEST_F(DeckTest, DeleteRemovesTheFocusedCardAndShowsTheNext) {
     EXPECT_EQ(mainCurrentName(), "Zombie");
 
     // The last row removed: the focus goes to the row above.
-    QTest::mouseClick(m_userf->brem(), Qt::LeftButton);
+    QTest::mouseClick(control<TFlatButton>(*m_userf, "brem"), Qt::LeftButton);
     EXPECT_EQ(deckNames(), (std::vector<std::string>{"Ember Fox"}));
     EXPECT_EQ(uslist->focusedRow(), 0);
 }
@@ -298,29 +305,29 @@ TEST_F(DeckTest, AddingKeepsTheFocusOnTheSameCard) {
     makeWindows();
     addFromCatalogue({kZombie, kRiverToadAlpha});
     m_userf->show();
-    clickRow(m_userf->uslist(), 1);  // Zombie
+    clickRow(control<CardTable>(*m_userf, "uslist"), 1);  // Zombie
     addFromCatalogue({kAngel});
-    EXPECT_EQ(m_userf->uslist()->focusedRow(), 2);
+    EXPECT_EQ(control<CardTable>(*m_userf, "uslist")->focusedRow(), 2);
     addFromCatalogue({kStoneWall});
-    EXPECT_EQ(m_userf->uslist()->focusedRow(), 3);
-    QTest::keyClick(m_userf->uslist(), Qt::Key_Delete);
+    EXPECT_EQ(control<CardTable>(*m_userf, "uslist")->focusedRow(), 3);
+    QTest::keyClick(control<CardTable>(*m_userf, "uslist"), Qt::Key_Delete);
     EXPECT_EQ(deckNames(), (std::vector<std::string>{"Angel", "River Toad", "Stone Wall"}));
 }
 
 TEST_F(DeckTest, ClearEmptiesTheDeckWithoutAQuestion) {
     makeWindows();
     // Clearing an empty deck deletes nothing, so the deck stays unmodified.
-    QTest::mouseClick(m_userf->bclear(), Qt::LeftButton);
+    QTest::mouseClick(control<TFlatButton>(*m_userf, "bclear"), Qt::LeftButton);
     EXPECT_FALSE(shared().DeckModified);
 
     addFromCatalogue({kZombie, kAngel});
     shared().DeckModified = false;
-    QTest::mouseClick(m_userf->bclear(), Qt::LeftButton);
+    QTest::mouseClick(control<TFlatButton>(*m_userf, "bclear"), Qt::LeftButton);
     EXPECT_TRUE(m_userf->deck().empty());
     EXPECT_TRUE(shared().DeckModified);
     EXPECT_TRUE(m_dialogs.shown().empty());
     EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 0");
-    EXPECT_EQ(m_main->lcards()->text(), "0 cards");
+    EXPECT_EQ(control<QLabel>(*m_main, "lcards")->text(), "0 cards");
 }
 
 TEST_F(DeckTest, CaptionShowsTheDeckNameOnlyWhileUnmodified) {
@@ -330,27 +337,27 @@ TEST_F(DeckTest, CaptionShowsTheDeckNameOnlyWhileUnmodified) {
     EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 0. Deck name: burn");
     addFromCatalogue({kZombie});
     EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 1");
-    EXPECT_EQ(m_main->lcards()->text(), "1 cards");
+    EXPECT_EQ(control<QLabel>(*m_main, "lcards")->text(), "1 cards");
 }
 
 TEST_F(DeckTest, ClickShowsTheLastCardOfThatExactNameInTheMainWindow) {
     makeWindows();
     addFromCatalogue({kRiverToadAlpha, kLowerAngel, kZombie});
     m_userf->show();
-    clickRow(m_userf->uslist(), 1);  // River Toad, the copy from Alpha
-    EXPECT_EQ(m_main->cardTable()->focusedRow(), static_cast<int>(kRiverToadBeta));
-    clickRow(m_userf->uslist(), 0);  // angel: "Angel" does not count
-    EXPECT_EQ(m_main->cardTable()->focusedRow(), static_cast<int>(kLowerAngel));
+    clickRow(control<CardTable>(*m_userf, "uslist"), 1);  // River Toad, the copy from Alpha
+    EXPECT_EQ(control<CardTable>(*m_main, "lv1")->focusedRow(), static_cast<int>(kRiverToadBeta));
+    clickRow(control<CardTable>(*m_userf, "uslist"), 0);  // angel: "Angel" does not count
+    EXPECT_EQ(control<CardTable>(*m_main, "lv1")->focusedRow(), static_cast<int>(kLowerAngel));
 
     // Arrowing in the deck list shows the card on the key's release.
-    QTest::keyClick(m_userf->uslist(), Qt::Key_Down);
-    EXPECT_EQ(m_main->cardTable()->focusedRow(), static_cast<int>(kRiverToadBeta));
+    QTest::keyClick(control<CardTable>(*m_userf, "uslist"), Qt::Key_Down);
+    EXPECT_EQ(control<CardTable>(*m_main, "lv1")->focusedRow(), static_cast<int>(kRiverToadBeta));
 }
 
 TEST_F(DeckTest, ClickOnACardFilteredOutOfTheMainListShowsItsFirstCard) {
     makeWindows();
     addFromCatalogue({kZombie});
-    OptionsPanel* options = m_main->optionsPanel();
+    OptionsPanel* options = control<OptionsPanel>(*m_main, "Panel2");
     options->RadioGroup1()->setItemIndex(0);  // colour
     options->RadioGroup2()->setItemIndex(0);  // begins with
     options->Edit2()->setText("white");
@@ -359,16 +366,16 @@ TEST_F(DeckTest, ClickOnACardFilteredOutOfTheMainListShowsItsFirstCard) {
     m_main->showCardAt(1);
 
     m_userf->show();
-    clickRow(m_userf->uslist(), 0);
-    EXPECT_EQ(m_main->cardTable()->focusedRow(), 0);
+    clickRow(control<CardTable>(*m_userf, "uslist"), 0);
+    EXPECT_EQ(control<CardTable>(*m_main, "lv1")->focusedRow(), 0);
     EXPECT_EQ(mainCurrentName(), "Angel");
 
     // With nothing shown in the main window a click changes nothing.
     options->Edit2()->setText("purple");
     m_main->bapplyClick();
     ASSERT_TRUE(m_main->lv1().empty());
-    clickRow(m_userf->uslist(), 0);
-    EXPECT_EQ(m_main->cardTable()->focusedRow(), -1);
+    clickRow(control<CardTable>(*m_userf, "uslist"), 0);
+    EXPECT_EQ(control<CardTable>(*m_main, "lv1")->focusedRow(), -1);
     EXPECT_TRUE(m_dialogs.shown().empty());
 }
 
@@ -402,9 +409,10 @@ TEST_P(DeckOnTop, BothBoxesMirrorAndTheWindowStaysWhereItIs) {
     const QWindow* native = m_userf->windowHandle();
     HideCounter hides;
     m_userf->installEventFilter(&hides);
-    QCheckBox* box = c.fromDeckCreator ? m_userf->cbontop() : m_main->cbontop();
-    QSignalSpy deckBox(m_userf->cbontop(), &QCheckBox::toggled);
-    QSignalSpy mainBox(m_main->cbontop(), &QCheckBox::toggled);
+    QCheckBox* box = c.fromDeckCreator ? control<QCheckBox>(*m_userf, "cbontop")
+                                       : control<QCheckBox>(*m_main, "cbontop");
+    QSignalSpy deckBox(control<QCheckBox>(*m_userf, "cbontop"), &QCheckBox::toggled);
+    QSignalSpy mainBox(control<QCheckBox>(*m_main, "cbontop"), &QCheckBox::toggled);
     // The window whose box was clicked comes to the front.
     QWidget* front = c.visible && c.fromDeckCreator ? static_cast<QWidget*>(m_userf)
                                                     : static_cast<QWidget*>(m_main);
@@ -415,8 +423,8 @@ TEST_P(DeckOnTop, BothBoxesMirrorAndTheWindowStaysWhereItIs) {
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
         else
             box->setChecked(on);
-        EXPECT_EQ(m_userf->cbontop()->isChecked(), on);
-        EXPECT_EQ(m_main->cbontop()->isChecked(), on);
+        EXPECT_EQ(control<QCheckBox>(*m_userf, "cbontop")->isChecked(), on);
+        EXPECT_EQ(control<QCheckBox>(*m_main, "cbontop")->isChecked(), on);
         EXPECT_EQ(shared().DeckOnTop, on);
         EXPECT_EQ(m_userf->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
         EXPECT_EQ(m_userf->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), on);
@@ -450,8 +458,8 @@ TEST_F(DeckTest, RestoreOnTopReturnsToTheRememberedState) {
     for (const bool remembered : {true, false}) {
         shared().DeckOnTop = remembered;
         m_userf->restoreOnTop();
-        EXPECT_EQ(m_userf->cbontop()->isChecked(), remembered);
-        EXPECT_EQ(m_main->cbontop()->isChecked(), remembered);
+        EXPECT_EQ(control<QCheckBox>(*m_userf, "cbontop")->isChecked(), remembered);
+        EXPECT_EQ(control<QCheckBox>(*m_main, "cbontop")->isChecked(), remembered);
         EXPECT_EQ(m_userf->windowFlags().testFlag(Qt::WindowStaysOnTopHint), remembered);
         EXPECT_TRUE(m_userf->isVisible());
         EXPECT_EQ(m_userf->geometry(), place);
@@ -495,11 +503,11 @@ TEST_F(DeckTest, CloseBoxOnlyHidesAndTheMainWindowsCloseStopsTheTimer) {
     m_userf->close();
     EXPECT_FALSE(m_userf->isVisible());
     EXPECT_EQ(m_userf->deck().count(), 1u);
-    EXPECT_TRUE(m_userf->Timer1().isActive());
+    EXPECT_TRUE(control<QTimer>(*m_userf, "Timer1")->isActive());
 
     shared().DeckModified = false;
     m_main->close();
-    EXPECT_FALSE(m_userf->Timer1().isActive());
+    EXPECT_FALSE(control<QTimer>(*m_userf, "Timer1")->isActive());
 }
 
 }  // namespace

@@ -23,12 +23,12 @@ protected:
 
     void save(const QString& name) {
         m_dialogs.chooseFileNext(filePath(name));
-        QTest::mouseClick(m_userf->bsave(), Qt::LeftButton);
+        QTest::mouseClick(control<TFlatButton>(*m_userf, "bsave"), Qt::LeftButton);
     }
 
     void load(const QString& name) {
         m_dialogs.chooseFileNext(filePath(name));
-        QTest::mouseClick(m_userf->bload(), Qt::LeftButton);
+        QTest::mouseClick(control<TFlatButton>(*m_userf, "bload"), Qt::LeftButton);
     }
 
     QStringList shownKinds() const {
@@ -82,7 +82,7 @@ TEST_F(DeckFileTest, EmptyDeckGivesAnEmptyFileAndLoadsBackEmpty) {
 TEST_F(DeckFileTest, LoadFindsEachLineInTheWholeCatalogueAndSkipsTheRest) {
     makeWindows();
     // A filter leaves only Zombie shown: loading looks in the whole catalogue.
-    OptionsPanel* options = m_main->optionsPanel();
+    OptionsPanel* options = control<OptionsPanel>(*m_main, "Panel2");
     options->RadioGroup1()->setItemIndex(0);  // colour
     options->RadioGroup2()->setItemIndex(0);  // begins with
     options->Edit2()->setText("black");
@@ -127,7 +127,7 @@ TEST_F(DeckFileTest, LoadOverAChangedDeckAsksFirst) {
 
     // No: nothing changes and no dialog opens.
     m_dialogs.answerNext(false);
-    QTest::mouseClick(m_userf->bload(), Qt::LeftButton);
+    QTest::mouseClick(control<TFlatButton>(*m_userf, "bload"), Qt::LeftButton);
     EXPECT_EQ(shownKinds(), QStringList{"Warning"});
     EXPECT_EQ(m_dialogs.shown()[0].text,
               "Deck in has been modified and not saved! Load the deck anyway?");
@@ -180,7 +180,7 @@ TEST_P(DeckSaveFailureTest, KeepsTheOldFileAndTheFlagsAndGivesTheReason) {
     folder.run(
         [&] {
             m_dialogs.chooseFileNext(path);
-            QTest::mouseClick(m_userf->bsave(), Qt::LeftButton);
+            QTest::mouseClick(control<TFlatButton>(*m_userf, "bsave"), Qt::LeftButton);
             return std::string();
         },
         10);
@@ -237,7 +237,7 @@ TEST_F(DeckFileTest, FileThatCannotBeReadIsReportedByNameAndTheDeckStays) {
         m_dialogs.clear();
         m_dialogs.answerNext(true);
         m_dialogs.chooseFileNext(c.path);
-        QTest::mouseClick(m_userf->bload(), Qt::LeftButton);
+        QTest::mouseClick(control<TFlatButton>(*m_userf, "bload"), Qt::LeftButton);
         EXPECT_EQ(shownKinds(), (QStringList{"Warning", "Open", "Error"}));
         EXPECT_EQ(m_dialogs.shown().back().text,
                   QStringLiteral("Cannot open the deck \"%1\": %2").arg(c.path, c.reason));
@@ -272,12 +272,12 @@ TEST_F(DeckFileTest, CommandLineDeckLoadsWithoutQuestionOrDialogAndStaysOnTop) {
     EXPECT_FALSE(shared().OpenDeckAtStart);
     EXPECT_FALSE(shared().DeckModified);
     EXPECT_TRUE(m_userf->isVisible());
-    EXPECT_TRUE(m_userf->cbontop()->isChecked());
-    EXPECT_TRUE(m_main->cbontop()->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*m_userf, "cbontop")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*m_main, "cbontop")->isChecked());
     EXPECT_TRUE(shared().DeckOnTop);
     EXPECT_TRUE(m_userf->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 3. Deck name: burn");
-    EXPECT_EQ(m_main->lcards()->text(), "3 cards");
+    EXPECT_EQ(control<QLabel>(*m_main, "lcards")->text(), "3 cards");
 
     // The load dialog offers that file next time.
     m_dialogs.chooseFileNext(std::nullopt);
@@ -307,7 +307,7 @@ TEST_F(DeckFileTest, MissingCommandLineDeckIsReportedAndTheProgramRunsOn) {
     EXPECT_FALSE(shared().OpenDeckAtStart);
     EXPECT_TRUE(m_main->isVisible());
     EXPECT_FALSE(m_userf->isVisible());
-    EXPECT_FALSE(m_main->cbontop()->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*m_main, "cbontop")->isChecked());
 
     // The next load asks through the dialog as usual.
     m_dialogs.clear();

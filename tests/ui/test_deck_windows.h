@@ -14,6 +14,7 @@
 #include "platform/widgets/card_table.h"
 #include "platform/widgets/flat_button.h"
 #include "program_folder.h"
+#include "support/find_control.h"
 #include "support/scripted_dialogs.h"
 #include "ui/deck/deck.h"
 #include "ui/forms.h"

@@ -17,6 +17,7 @@
 #include "platform/widgets/name_list_model.h"
 #include "platform/widgets/radio_group.h"
 #include "program_folder.h"
+#include "support/find_control.h"
 #include "support/scripted_dialogs.h"
 #include "ui/forms.h"
 #include "ui/main/details_panel.h"
@@ -27,6 +28,7 @@
 namespace tessar {
 namespace {
 
+using test::control;
 using test::PrintTo;
 
 using test::ProgramFolder;
@@ -89,17 +91,21 @@ TEST_F(MainWindowTest, FrameHasItsRegionsInPlaceAndOrder) {
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(window->windowTitle(), "Initializing...");
 
-    EXPECT_EQ(window->cardTable()->geometry(), QRect(8, 8, 658, 225));
-    EXPECT_EQ(window->optionsPanel()->geometry(), QRect(183, 232, 313, 161));
-    EXPECT_EQ(window->detailsPanel()->geometry(), QRect(87, 248, 513, 289));
-    EXPECT_EQ(window->cbontop()->parentWidget()->geometry(), QRect(8, 248, 81, 137));
+    EXPECT_EQ(control<CardTable>(*window, "lv1")->geometry(), QRect(8, 8, 658, 225));
+    EXPECT_EQ(control<OptionsPanel>(*window, "Panel2")->geometry(), QRect(183, 232, 313, 161));
+    EXPECT_EQ(control<DetailsPanel>(*window, "Panel1")->geometry(), QRect(87, 248, 513, 289));
+    EXPECT_EQ(control<QCheckBox>(*window, "cbontop")->parentWidget()->geometry(),
+              QRect(8, 248, 81, 137));
 
     // Children are stacked in creation order: the table lowest, the side panels on top.
     const QObjectList& children = window->children();
     const auto place = [&](const QObject* child) { return children.indexOf(child); };
-    EXPECT_LT(place(window->cardTable()), place(window->optionsPanel()));
-    EXPECT_LT(place(window->optionsPanel()), place(window->detailsPanel()));
-    EXPECT_LT(place(window->detailsPanel()), place(window->cbontop()->parentWidget()));
+    EXPECT_LT(place(control<CardTable>(*window, "lv1")),
+              place(control<OptionsPanel>(*window, "Panel2")));
+    EXPECT_LT(place(control<OptionsPanel>(*window, "Panel2")),
+              place(control<DetailsPanel>(*window, "Panel1")));
+    EXPECT_LT(place(control<DetailsPanel>(*window, "Panel1")),
+              place(control<QCheckBox>(*window, "cbontop")->parentWidget()));
 
     const QImage image = window->grab().toImage();
     EXPECT_EQ(image.pixelColor(100, 300), QColor(128, 128, 255));  // details panel
@@ -122,7 +128,7 @@ TEST_F(MainWindowTest, LoadsInFileOrderAndCaptionCountsShownCards) {
 TEST_F(MainWindowTest, EditionShowsTheFileNameAndCardTextsTheirOwnCodePage) {
     m_folder.writeSpoiler("\xC3\x8Ele Noire.tsp", {{"\xC6ther Sprite", "Blue", "U", "Summon"}});
     auto window = makeWindow();
-    const QAbstractItemModel* model = window->cardTable()->model();
+    const QAbstractItemModel* model = control<CardTable>(*window, "lv1")->model();
     ASSERT_EQ(model->rowCount(), 9);
     EXPECT_EQ(model->index(8, 0).data().toString(), QStringLiteral("Æther Sprite"));
     EXPECT_EQ(model->index(8, 10).data().toString(), QStringLiteral("Île Noire"));
@@ -213,11 +219,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainWindowClose,
 TEST_F(MainWindowTest, ClickingARowShowsTheCardWithManaSymbols) {
     auto window = makeWindow();
     window->show();
-    CardTable* table = window->cardTable();
+    CardTable* table = control<CardTable>(*window, "lv1");
     const QRect row = table->visualRect(table->model()->index(5, 0));  // Fire Shard, 2RR
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.center());
 
-    DetailsPanel* details = window->detailsPanel();
+    DetailsPanel* details = control<DetailsPanel>(*window, "Panel1");
     EXPECT_EQ(details->valueLabel(0)->text(), "Fire Shard");
     EXPECT_EQ(details->valueLabel(10)->text(), "Beta");
     QLabel* lmana = details->valueLabel(2);
@@ -238,7 +244,10 @@ TEST_F(MainWindowTest, ClickingARowShowsTheCardWithManaSymbols) {
 TEST_F(MainWindowTest, RarityColourStaysForAnUnknownRarity) {
     auto window = makeWindow();
     const auto rarityColour = [&] {
-        return window->detailsPanel()->valueLabel(8)->palette().color(QPalette::WindowText);
+        return control<DetailsPanel>(*window, "Panel1")
+            ->valueLabel(8)
+            ->palette()
+            .color(QPalette::WindowText);
     };
     window->showCardAt(1);  // Ash Wolf, R
     EXPECT_EQ(rarityColour(), QColor(255, 255, 0));
@@ -253,7 +262,7 @@ TEST_F(MainWindowTest, ShortCardFillsOnlyTheRowsItHas) {
     auto window = makeWindow();
     window->showCardAt(5);  // Fire Shard
     window->showCardAt(8);  // Broken: name, colour and cost only
-    DetailsPanel* details = window->detailsPanel();
+    DetailsPanel* details = control<DetailsPanel>(*window, "Panel1");
     EXPECT_EQ(details->valueLabel(0)->text(), "Broken");
     EXPECT_EQ(details->valueLabel(2)->text(), "1R");
     EXPECT_TRUE(details->manaSymbols().empty());
@@ -264,7 +273,7 @@ TEST_F(MainWindowTest, ShortCardFillsOnlyTheRowsItHas) {
 TEST_F(MainWindowTest, SearchFollowsTheTextAndTheMode) {
     auto window = makeWindow();
     window->show();
-    DetailsPanel* details = window->detailsPanel();
+    DetailsPanel* details = control<DetailsPanel>(*window, "Panel1");
     EXPECT_EQ(details->lbd()->height(), 0);
 
     details->Edit1()->setText("sh");
@@ -295,7 +304,7 @@ TEST_F(MainWindowTest, SearchFollowsTheTextAndTheMode) {
 TEST_F(MainWindowTest, OnlyChoosingTheOtherSearchModeSearchesAgain) {
     auto window = makeWindow();
     window->show();
-    DetailsPanel* details = window->detailsPanel();
+    DetailsPanel* details = control<DetailsPanel>(*window, "Panel1");
     details->Edit1()->setText("sh");
     ASSERT_EQ(currentName(*window), "Shade Hunter");
     window->showCardAt(0);
@@ -313,15 +322,15 @@ TEST_F(MainWindowTest, OnlyChoosingTheOtherSearchModeSearchesAgain) {
 
 TEST_F(MainWindowTest, PickingARepeatedNameTakesTheCardOfItsRank) {
     auto window = makeWindow();
-    window->detailsPanel()->Edit1()->setText("a");
+    control<DetailsPanel>(*window, "Panel1")->Edit1()->setText("a");
     // Amber Knight, Ash Wolf (Alpha), Ashen Tower, Ash Wolf (Beta).
-    ASSERT_EQ(window->detailsPanel()->lbdModel()->rowCount(), 4);
-    EXPECT_EQ(window->cardTable()->focusedRow(), 4);
+    ASSERT_EQ(control<DetailsPanel>(*window, "Panel1")->lbdModel()->rowCount(), 4);
+    EXPECT_EQ(control<CardTable>(*window, "lv1")->focusedRow(), 4);
     window->lbdClick(1);
-    EXPECT_EQ(window->cardTable()->focusedRow(), 1);
+    EXPECT_EQ(control<CardTable>(*window, "lv1")->focusedRow(), 1);
     window->lbdClick(3);
-    EXPECT_EQ(window->cardTable()->focusedRow(), 4);
-    EXPECT_EQ(window->detailsPanel()->valueLabel(10)->text(), "Beta");
+    EXPECT_EQ(control<CardTable>(*window, "lv1")->focusedRow(), 4);
+    EXPECT_EQ(control<DetailsPanel>(*window, "Panel1")->valueLabel(10)->text(), "Beta");
 }
 
 // Opens or shuts the options panel, one timer step after another until it stops.
@@ -333,7 +342,7 @@ void slideToEnd(OptionsPanel& options) {
 
 TEST_F(MainWindowTest, OptionsPanelSlidesOpenAndShut) {
     auto window = makeWindow();
-    OptionsPanel* options = window->optionsPanel();
+    OptionsPanel* options = control<OptionsPanel>(*window, "Panel2");
     const auto slide = [&] {
         std::vector<int> ys;
         options->loptClick();
@@ -356,11 +365,11 @@ TEST_F(MainWindowTest, TabReachesOnlyTheControlsTheUserCanSee) {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    OptionsPanel* options = window->optionsPanel();
+    OptionsPanel* options = control<OptionsPanel>(*window, "Panel2");
     // The focus widgets met in one round of Tabs from the card table.
     const auto tabRound = [&] {
         std::vector<QWidget*> met;
-        window->cardTable()->setFocus(Qt::TabFocusReason);
+        control<CardTable>(*window, "lv1")->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 40; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             met.push_back(QApplication::focusWidget());
@@ -374,9 +383,9 @@ TEST_F(MainWindowTest, TabReachesOnlyTheControlsTheUserCanSee) {
     // Shut, the filter lies behind the details panel; the closed drop list is 0 pixels high.
     std::vector<QWidget*> met = tabRound();
     for (const QWidget* widget : met) EXPECT_FALSE(options->isAncestorOf(widget));
-    EXPECT_FALSE(meets(met, window->detailsPanel()->lbd()));
-    EXPECT_TRUE(meets(met, window->detailsPanel()->Edit1()));
-    EXPECT_TRUE(meets(met, window->cbontop()));
+    EXPECT_FALSE(meets(met, control<DetailsPanel>(*window, "Panel1")->lbd()));
+    EXPECT_TRUE(meets(met, control<DetailsPanel>(*window, "Panel1")->Edit1()));
+    EXPECT_TRUE(meets(met, control<QCheckBox>(*window, "cbontop")));
 
     slideToEnd(*options);
     met = tabRound();
@@ -391,7 +400,7 @@ TEST_F(MainWindowTest, TabReachesOnlyTheControlsTheUserCanSee) {
 TEST_F(MainWindowTest, TitleUnderlinesWhilePressed) {
     auto window = makeWindow();
     window->show();
-    OptionsPanel* options = window->optionsPanel();
+    OptionsPanel* options = control<OptionsPanel>(*window, "Panel2");
     QTest::mousePress(options->lopt(), Qt::LeftButton);
     EXPECT_TRUE(options->lopt()->font().underline());
     QTest::mouseRelease(options->lopt(), Qt::LeftButton);
@@ -412,7 +421,7 @@ class MainWindowFilter : public MainWindowTest, public ::testing::WithParamInter
 TEST_P(MainWindowFilter, KeepsTheMatchingCardsInOrder) {
     const FilterCase& c = GetParam();
     auto window = makeWindow();
-    OptionsPanel* options = window->optionsPanel();
+    OptionsPanel* options = control<OptionsPanel>(*window, "Panel2");
     options->RadioGroup1()->setItemIndex(c.field);
     options->RadioGroup2()->setItemIndex(c.match);
     options->rg3()->setItemIndex(c.andOr);
@@ -443,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, FiltersStackAndDefaultBringsAllBack) {
     auto window = makeWindow();
     window->show();
-    OptionsPanel* options = window->optionsPanel();
+    OptionsPanel* options = control<OptionsPanel>(*window, "Panel2");
     options->Edit2()->setText("black");
     QTest::keyClick(options->Edit2(), Qt::Key_Return);  // Enter applies
     EXPECT_EQ(shownNames(*window), (std::vector<std::string>{"Shade Hunter", "Marsh Shadow"}));
@@ -477,7 +486,7 @@ TEST_F(MainWindowTest, FiltersStackAndDefaultBringsAllBack) {
 TEST_F(MainWindowTest, FilterStopsAtACardWithoutTheField) {
     m_folder.writeFile("Gamma.tsp", "Card Name:\tBroken\r\nCard Color:\tRed\r\n");
     auto window = makeWindow();
-    OptionsPanel* options = window->optionsPanel();
+    OptionsPanel* options = control<OptionsPanel>(*window, "Panel2");
     options->RadioGroup1()->setItemIndex(4);  // Edition
     options->Edit2()->setText("beta");
     window->bapplyClick();

@@ -81,7 +81,7 @@ protected:
 
     void print(bool yes) {
         m_dialogs.answerNext(yes);
-        QTest::mouseClick(m_userf->bprint(), Qt::LeftButton);
+        QTest::mouseClick(control<TFlatButton>(*m_userf, "bprint"), Qt::LeftButton);
     }
 
     QStringList shownTexts() const {
@@ -160,8 +160,8 @@ TEST_F(PrintTest, PreviewPaintsTheShownPageUnscaled) {
 TEST_F(PrintTest, ScaledCardsPutEightOnAPage) {
     makePrintWindows();
     addCards(9);
-    m_userf->cbscale()->setChecked(true);
-    m_userf->cbmana()->setChecked(false);
+    control<QCheckBox>(*m_userf, "cbscale")->setChecked(true);
+    control<QCheckBox>(*m_userf, "cbmana")->setChecked(false);
     print(true);
     ASSERT_EQ(m_printer->jobs.size(), 2u);
     EXPECT_EQ(m_printer->jobs[0].target, QRect(0, 0, 5881, 4087));

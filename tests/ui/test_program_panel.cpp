@@ -10,6 +10,7 @@
 #include "platform/widgets/card_table.h"
 #include "platform/widgets/flat_button.h"
 #include "program_folder.h"
+#include "support/find_control.h"
 #include "support/recording_desktop_shell.h"
 #include "support/scripted_dialogs.h"
 #include "ui/about/about.h"
@@ -24,6 +25,7 @@
 namespace tessar {
 namespace {
 
+using test::control;
 using test::ProgramFolder;
 
 // The glow's corner in main window coordinates: the details panel's place plus the corner's.
@@ -58,25 +60,25 @@ protected:
 
 TEST_F(ProgramPanelTest, HoldsItsControlsInPlace) {
     Ttessarf& window = showWindow();
-    QWidget* panel = window.cbont()->parentWidget();
+    QWidget* panel = control<QCheckBox>(window, "cbont")->parentWidget();
     EXPECT_EQ(panel->geometry(), QRect(8, 392, 81, 145));
     const auto* title = qobject_cast<Active_Label*>(panel->childAt(10, 10));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), "Tessar Reader");
-    EXPECT_EQ(window.cbont()->text(), "On top");
-    EXPECT_EQ(window.cbont()->pos(), QPoint(8, 32));
-    EXPECT_FALSE(window.cbont()->isChecked());
-    EXPECT_EQ(window.bstat()->text(), "Statistics");
-    EXPECT_EQ(window.bstat()->geometry(), QRect(8, 56, 65, 25));
-    EXPECT_EQ(window.babout()->text(), "About");
-    EXPECT_EQ(window.babout()->geometry(), QRect(8, 86, 65, 25));
-    EXPECT_EQ(window.bex()->text(), "Exit");
-    EXPECT_EQ(window.bex()->geometry(), QRect(8, 114, 65, 25));
+    EXPECT_EQ(control<QCheckBox>(window, "cbont")->text(), "On top");
+    EXPECT_EQ(control<QCheckBox>(window, "cbont")->pos(), QPoint(8, 32));
+    EXPECT_FALSE(control<QCheckBox>(window, "cbont")->isChecked());
+    EXPECT_EQ(control<TFlatButton>(window, "bstat")->text(), "Statistics");
+    EXPECT_EQ(control<TFlatButton>(window, "bstat")->geometry(), QRect(8, 56, 65, 25));
+    EXPECT_EQ(control<TFlatButton>(window, "babout")->text(), "About");
+    EXPECT_EQ(control<TFlatButton>(window, "babout")->geometry(), QRect(8, 86, 65, 25));
+    EXPECT_EQ(control<TFlatButton>(window, "bex")->text(), "Exit");
+    EXPECT_EQ(control<TFlatButton>(window, "bex")->geometry(), QRect(8, 114, 65, 25));
 }
 
 TEST_F(ProgramPanelTest, GlowPaintsTheLetteringInEachTicksColourUntilF12) {
     Ttessarf& window = showWindow();
-    LetteringGlowCorner* glow = window.letteringGlow();
+    LetteringGlowCorner* glow = control<LetteringGlowCorner>(window, "LetteringGlow");
     ASSERT_TRUE(glow->running());
     ASSERT_FALSE(glow->points().empty());
     // Ticks are driven by hand from here; the timer fires only while events are processed.
@@ -95,9 +97,9 @@ TEST_F(ProgramPanelTest, GlowPaintsTheLetteringInEachTicksColourUntilF12) {
     // F12 in the Deck Creator is not F12 in the main window.
     QTest::keyRelease(&m_forms->userf(), Qt::Key_F12);
     EXPECT_TRUE(glow->running());
-    QTest::keyRelease(window.detailsPanel()->Edit1(), Qt::Key_F11);
+    QTest::keyRelease(control<DetailsPanel>(window, "Panel1")->Edit1(), Qt::Key_F11);
     EXPECT_TRUE(glow->running());
-    QTest::keyRelease(window.detailsPanel()->Edit1(), Qt::Key_F12);
+    QTest::keyRelease(control<DetailsPanel>(window, "Panel1")->Edit1(), Qt::Key_F12);
     EXPECT_FALSE(glow->running());
     // The corner keeps the last frame.
     EXPECT_EQ(corner(window), frame);
@@ -106,16 +108,16 @@ TEST_F(ProgramPanelTest, GlowPaintsTheLetteringInEachTicksColourUntilF12) {
 TEST_F(ProgramPanelTest, MarkerFileKeepsTheGlowFromStarting) {
     m_folder.writeFile("1.1", "");
     Ttessarf& window = showWindow();
-    EXPECT_FALSE(window.letteringGlow()->running());
+    EXPECT_FALSE(control<LetteringGlowCorner>(window, "LetteringGlow")->running());
     const QImage plain = corner(window);
-    EXPECT_FALSE(window.letteringGlow()->isVisible());
+    EXPECT_FALSE(control<LetteringGlowCorner>(window, "LetteringGlow")->isVisible());
     EXPECT_EQ(QColor(plain.pixel(190, 30)), QColor(128, 128, 255));
 }
 
 TEST_F(ProgramPanelTest, ClosingStopsTheGlow) {
     Ttessarf& window = showWindow();
     window.close();
-    EXPECT_FALSE(window.letteringGlow()->running());
+    EXPECT_FALSE(control<LetteringGlowCorner>(window, "LetteringGlow")->running());
 }
 
 // Counts the paintings a widget gets.
@@ -130,13 +132,13 @@ public:
 
 TEST_F(ProgramPanelTest, ATickRepaintsOnlyTheCorner) {
     Ttessarf& window = showWindow();
-    LetteringGlowCorner* glow = window.letteringGlow();
+    LetteringGlowCorner* glow = control<LetteringGlowCorner>(window, "LetteringGlow");
     glow->stop();
     glow->Timer2Timer();
     QApplication::processEvents();
     PaintCounter panel, table, corner;
-    window.detailsPanel()->installEventFilter(&panel);
-    window.cardTable()->viewport()->installEventFilter(&table);
+    control<DetailsPanel>(window, "Panel1")->installEventFilter(&panel);
+    control<CardTable>(window, "lv1")->viewport()->installEventFilter(&table);
     glow->installEventFilter(&corner);
     for (int i = 0; i < 3; ++i) {
         glow->Timer2Timer();
@@ -150,18 +152,18 @@ TEST_F(ProgramPanelTest, ATickRepaintsOnlyTheCorner) {
 TEST_F(ProgramPanelTest, OnTopKeepsTheWindowAboveInItsPlace) {
     Ttessarf& window = showWindow();
     const QRect place = window.geometry();
-    window.cbont()->click();
+    control<QCheckBox>(window, "cbont")->click();
     EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.geometry(), place);
-    window.cbont()->click();
+    control<QCheckBox>(window, "cbont")->click();
     EXPECT_FALSE(window.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(window.geometry(), place);
 }
 
 TEST_F(ProgramPanelTest, AboutShowsTheBoxModallyWithTheDesktopGiven) {
     Ttessarf& window = showWindow();
-    QTest::mouseClick(window.babout(), Qt::LeftButton);
+    QTest::mouseClick(control<TFlatButton>(window, "babout"), Qt::LeftButton);
     Taboutf& about = m_forms->aboutf();
     ASSERT_TRUE(about.isVisible());
     EXPECT_TRUE(about.isModal());
@@ -174,7 +176,7 @@ TEST_F(ProgramPanelTest, AboutShowsTheBoxModallyWithTheDesktopGiven) {
 TEST_F(ProgramPanelTest, StatisticsCountsTheShownListEvenAfterTheDeckWasCounted) {
     Ttessarf& window = showWindow();
     shared().Statistics = StatsOfDeck::Deck;
-    QTest::mouseClick(window.bstat(), Qt::LeftButton);
+    QTest::mouseClick(control<TFlatButton>(window, "bstat"), Qt::LeftButton);
     EXPECT_EQ(shared().Statistics, StatsOfDeck::ShownList);
     Tstatsf& statsf = m_forms->statsf();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&statsf));
@@ -188,12 +190,12 @@ TEST_F(ProgramPanelTest, ExitAsksFirstWhenTheDeckIsUnsaved) {
     QSignalSpy closed(&window, &Ttessarf::closed);
     shared().DeckModified = true;
     m_dialogs.answerNext(false);
-    QTest::mouseClick(window.bex(), Qt::LeftButton);
+    QTest::mouseClick(control<TFlatButton>(window, "bex"), Qt::LeftButton);
     EXPECT_EQ(m_dialogs.shown().size(), 1u);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(window.letteringGlow()->running());
+    EXPECT_TRUE(control<LetteringGlowCorner>(window, "LetteringGlow")->running());
     m_dialogs.answerNext(true);
-    QTest::mouseClick(window.bex(), Qt::LeftButton);
+    QTest::mouseClick(control<TFlatButton>(window, "bex"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(closed.count(), 1);
 }

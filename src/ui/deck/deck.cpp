@@ -104,9 +104,20 @@ Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget
     // Changed by the user or by the program: either way the state is applied once.
     connect(m_cbontop, &QCheckBox::toggled, this, &Tuserf::ApplyDeckOnTop);
 
+    m_timer1.setParent(this);
     m_timer1.setInterval(500);
     connect(&m_timer1, &QTimer::timeout, this, &Tuserf::Timer1Timer);
     m_timer1.start();
+
+    // The controls go by the program's names for them, which the tests find them by.
+    const std::pair<QObject*, const char*> names[] = {
+        {m_uslist, "uslist"},   {m_panel1, "Panel1"}, {m_badd, "badd"},
+        {m_brem, "brem"},       {m_bsave, "bsave"},   {m_bload, "bload"},
+        {m_bhide, "bhide"},     {m_bclear, "bclear"}, {m_bmana, "bmana"},
+        {m_bprint, "bprint"},   {m_bstat, "bstat"},   {m_bcolor, "bcolor"},
+        {m_cbontop, "cbontop"}, {m_cbmana, "cbmana"}, {m_cbscale, "cbscale"},
+        {&m_timer1, "Timer1"}};
+    for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
 
     FormCreate();
 

@@ -27,23 +27,6 @@ public:
 
     const CardList& deck() const { return m_deck.cards(); }
 
-    CardTable* uslist() const { return m_uslist; }
-    QWidget* Panel1() const { return m_panel1; }
-    TFlatButton* badd() const { return m_badd; }
-    TFlatButton* brem() const { return m_brem; }
-    TFlatButton* bsave() const { return m_bsave; }
-    TFlatButton* bload() const { return m_bload; }
-    TFlatButton* bhide() const { return m_bhide; }
-    TFlatButton* bclear() const { return m_bclear; }
-    TFlatButton* bmana() const { return m_bmana; }
-    TFlatButton* bprint() const { return m_bprint; }
-    TFlatButton* bstat() const { return m_bstat; }
-    TFlatButton* bcolor() const { return m_bcolor; }
-    QCheckBox* cbontop() const { return m_cbontop; }
-    QCheckBox* cbmana() const { return m_cbmana; }
-    QCheckBox* cbscale() const { return m_cbscale; }
-    const QTimer& Timer1() const { return m_timer1; }
-
     // Copies the card into the deck at its place in name order; a failure is dropped.
     void AddCardToDeck(const CardPtr& card);
     void baddClick();

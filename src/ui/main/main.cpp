@@ -104,6 +104,15 @@ Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path c
     connect(m_options, &OptionsPanel::Edit2EnterReleased, this, &Ttessarf::bapplyClick);
     connect(m_options->bdef(), &QAbstractButton::clicked, this, &Ttessarf::bdefClick);
 
+    // The controls go by the program's names for them, which the tests find them by.
+    const std::pair<QObject*, const char*> names[] = {
+        {m_table, "lv1"},          {m_options, "Panel2"}, {m_details, "Panel1"},
+        {m_glow, "LetteringGlow"}, {m_panel3, "Panel3"},  {m_lcards, "lcards"},
+        {m_cbontop, "cbontop"},    {m_bshow, "bshow"},    {m_badd, "badd"},
+        {m_panel4, "Panel4"},      {m_cbont, "cbont"},    {m_bstat, "bstat"},
+        {m_babout, "babout"},      {m_bex, "bex"},        {m_pm1, "pm1"}};
+    for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
+
     m_timer3.setInterval(1000);
     connect(&m_timer3, &QTimer::timeout, this, &Ttessarf::Timer3Timer);
 

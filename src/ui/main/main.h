@@ -37,14 +37,10 @@ public:
              QWidget* parent = nullptr);
     ~Ttessarf() override;
 
-    // The catalogue folder in use: spoiler files, edition bitmaps and the marker file "1.1".
-    const std::filesystem::path& catalogueFolder() const { return m_folder; }
+    // The shown list, the whole catalogue and the edition icons, which the other windows use.
     const CardList& lv1() const { return m_lv1; }
     const CardList& lidef() const { return m_lidef; }
     const EditionIconList& iml1() const { return *m_iml1; }
-    CardTable* cardTable() const { return m_table; }
-    DetailsPanel* detailsPanel() const { return m_details; }
-    OptionsPanel* optionsPanel() const { return m_options; }
 
     // The current card: the focused row of the card table, or null.
     CardPtr currentCard() const;
@@ -58,16 +54,6 @@ public:
     // set by the Deck Creator.
     void showDeckCount(const QString& text);
     void setDeckOnTopBox(bool on);
-    QCheckBox* cbontop() const { return m_cbontop; }
-    QLabel* lcards() const { return m_lcards; }
-    QMenu* pm1() const { return m_pm1; }
-
-    // The lettering glow and the program panel.
-    LetteringGlowCorner* letteringGlow() const { return m_glow; }
-    QCheckBox* cbont() const { return m_cbont; }
-    TFlatButton* bstat() const { return m_bstat; }
-    TFlatButton* babout() const { return m_babout; }
-    TFlatButton* bex() const { return m_bex; }
 
     // Handlers, public so the other windows and the tests can drive them.
     void lv1Click();
