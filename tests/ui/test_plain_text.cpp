@@ -12,6 +12,7 @@
 #include "platform/widgets/active_label.h"
 #include "platform/widgets/qt_dialogs.h"
 #include "program_folder.h"
+#include "support/find_control.h"
 #include "support/recording_desktop_shell.h"
 #include "support/scripted_dialogs.h"
 #include "ui/about/about.h"
@@ -27,6 +28,7 @@
 namespace tessar {
 namespace {
 
+using test::control;
 using test::PrintTo;
 
 struct HostileText {
@@ -73,7 +75,7 @@ TEST_P(PlainTextTest, DetailsPanelShowsTheCardsFieldsAsTyped) {
     ScriptedDialogs dialogs;
     ProgramForms forms({dialogs, folder.path(), "/usr/bin/tessar-reader", QString()});
     forms.tessarf().showCardAt(0);
-    const DetailsPanel* details = forms.tessarf().detailsPanel();
+    const DetailsPanel* details = control<DetailsPanel>(forms.tessarf(), "Panel1");
     for (const std::size_t row : {0, 1, 3, 5}) {
         SCOPED_TRACE(row);
         expectShownAsTyped(details->valueLabel(row), hostile());
