@@ -75,7 +75,8 @@ TEST(CliSheets, ShortCardStopsAndLeavesNoFile) {
     const QString pdf = dir.filePath(QStringLiteral("deck.pdf"));
     const CliRun run = sheets({deck, pdf, QStringLiteral(TESSAR_TEST_DATA)});
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("List index out of bounds (7)")))
+    EXPECT_TRUE(run.err.contains(QStringLiteral(
+        "the card \"Glacier Titan\" is too short to print: List index out of bounds (7)")))
         << run.err.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("short.tsd")});
 }

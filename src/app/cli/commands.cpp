@@ -6,12 +6,13 @@
 #include <system_error>
 
 #include "app/cli/counting_icons.h"
-#include "core/tools/card_dump.h"
 #include "core/catalogue/catalogue_loader.h"
-#include "core/tools/check_report.h"
-#include "core/tools/corpus_generator.h"
 #include "core/deck/deck_file.h"
 #include "core/deck/deck_list.h"
+#include "core/tools/card_dump.h"
+#include "core/tools/check_report.h"
+#include "core/tools/corpus_generator.h"
+#include "core/tools/plural.h"
 #include "platform/text/deck_collation.h"
 
 namespace tessar {
@@ -88,8 +89,8 @@ int runGenerate(const std::filesystem::path& folder, std::size_t cards, std::siz
                 std::uint32_t seed, std::ostream& out, std::ostream& err) {
     try {
         const std::uintmax_t bytes = writeCorpus(folder, cards, editions, seed);
-        out << "Wrote " << cards << " cards in " << editions << " files (" << bytes << " bytes) to "
-            << folder.string() << "\n";
+        out << "Wrote " << plural(cards, "card") << " in " << plural(editions, "file") << " ("
+            << plural(bytes, "byte") << ") to " << folder.string() << "\n";
         return kExitOk;
     } catch (const std::exception& e) {
         err << "tessar-cli: " << e.what() << "\n";

@@ -5,59 +5,67 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
 
 #include "app/cli/commands.h"
 #include "core/catalogue/catalogue_folder.h"
+#include "core/catalogue/catalogue_loader.h"
+#include "core/print/card_face.h"
 #include "core/print/page_layout.h"
-#include "platform/text/file_name.h"
+#include "core/tools/plural.h"
 #include "platform/paint/card_face_painter.h"
+#include "platform/text/file_name.h"
 #include "platform/text/safe_save.h"
 
 namespace tessar {
 
 namespace {
 
-constexpr std::string_view kSheetsSynopsis =
-    "Usage: tessar-cli sheets DECK OUT.pdf [FOLDER] [--scale] [--no-mana-symbols]\n";
-
 // The sheets are as large as a 600 dpi printer prints them from a 96 pixels-per-inch screen.
 constexpr int kSheetDpi = 600;
 constexpr int kScreenDpi = 96;
 
-struct SheetsRequest {
-    std::filesystem::path deck;
-    std::filesystem::path output;
-    std::optional<std::filesystem::path> folder;
-    bool scale = false;
-    bool manaSymbols = true;
-};
+// Qt's platform start-up asks for the runtime folder, which drawing offscreen never uses:
+// without XDG_RUNTIME_DIR that would be a warning on every run.
+QtMessageHandler g_previousHandler = nullptr;
 
-std::optional<SheetsRequest> parse(const std::vector<std::string_view>& args, std::string& error) {
-    SheetsRequest request;
-    std::vector<std::string_view> paths;
-    for (const std::string_view arg : args) {
-        if (arg == "--scale") {
-            request.scale = true;
-        } else if (arg == "--no-mana-symbols") {
-            request.manaSymbols = false;
-        } else if (arg.starts_with("--")) {
-            error = "unknown option \"" + std::string(arg) + "\"";
-            return std::nullopt;
-        } else {
-            paths.push_back(arg);
+void dropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set"))
+        return;
+    if (g_previousHandler != nullptr) g_previousHandler(type, context, message);
+}
+
+// Writing the PDF over the deck being printed, or over a spoiler file of the catalogue or
+// any file named as one, would destroy it.
+std::optional<std::string> refusedOutput(const SheetsRequest& request,
+                                         const std::filesystem::path& folder) {
+    const auto isOutput = [&](const std::filesystem::path& file) {
+        std::error_code ec;
+        return std::filesystem::equivalent(request.output, file, ec);
+    };
+    if (isOutput(request.deck)) return "is the deck being printed";
+    const std::vector<std::filesystem::path> spoilers = filesWithSuffix(folder, ".tsp");
+    if (isSpoilerFileName(request.output) ||
+        std::any_of(spoilers.begin(), spoilers.end(), isOutput))
+        return "is a spoiler file";
+    return std::nullopt;
+}
+
+// The first card of the page that is too short to print, for naming it.
+std::string_view shortCardOn(const CardList& deck, std::size_t first, const PageLayout& layout,
+                             bool manaSymbols) {
+    for (std::size_t i = first; i < std::min(deck.count(), first + layout.perPage); ++i) {
+        try {
+            CardFaceSteps(deck.at(i), manaSymbols);
+        } catch (const ListIndexError&) {
+            return deck.at(i).name();
         }
     }
-    if (paths.size() < 2 || paths.size() > 3) {
-        error = "sheets needs DECK OUT.pdf [FOLDER]";
-        return std::nullopt;
-    }
-    request.deck = std::filesystem::path(paths[0]);
-    request.output = std::filesystem::path(paths[1]);
-    if (paths.size() == 3) request.folder = std::filesystem::path(paths[2]);
-    return request;
+    return {};
 }
 
 // Fonts and pictures need a GUI application; sheets never need a display.
@@ -66,7 +74,10 @@ std::unique_ptr<QGuiApplication> offscreenApplication() {
     static char name[] = "tessar-cli";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
+    g_previousHandler = qInstallMessageHandler(dropRuntimeFolderWarning);
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(g_previousHandler);
+    return application;
 }
 
 int writeSheets(const CardList& deck, const SheetsRequest& request, std::ostream& out,
@@ -94,8 +105,9 @@ int writeSheets(const CardList& deck, const SheetsRequest& request, std::ostream
     writer.setPageLayout(QPageLayout(size, QPageLayout::Landscape, QMarginsF()));
 
     QPainter painter;
+    std::size_t page = 0;
     try {
-        for (std::size_t page = 0; page < pages; ++page) {
+        for (; page < pages; ++page) {
             const QImage picture =
                 composePage(deck, page * layout.perPage, layout, request.manaSymbols);
             if (page == 0) {
@@ -107,6 +119,11 @@ int writeSheets(const CardList& deck, const SheetsRequest& request, std::ostream
             }
             painter.drawImage(QRect(0, 0, target.width, target.height), picture);
         }
+    } catch (const ListIndexError& e) {
+        err << "tessar-cli: the card \""
+            << shortCardOn(deck, page * layout.perPage, layout, request.manaSymbols)
+            << "\" is too short to print: " << e.what() << "\n";
+        return kExitProblems;
     } catch (const std::exception& e) {
         err << "tessar-cli: " << e.what() << "\n";
         return kExitProblems;
@@ -119,27 +136,26 @@ int writeSheets(const CardList& deck, const SheetsRequest& request, std::ostream
             << "\": " << e.reason().toStdString() << "\n";
         return kExitLoadError;
     }
-    out << "Wrote " << pages << (pages == 1 ? " sheet" : " sheets") << " of " << deck.count()
-        << " cards to " << request.output.string() << "\n";
+    out << "Wrote " << plural(pages, "sheet") << " of " << plural(deck.count(), "card") << " to "
+        << request.output.string() << "\n";
     return kExitOk;
 }
 
 }  // namespace
 
-int runSheets(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
-    std::string error;
-    const std::optional<SheetsRequest> request = parse(args, error);
-    if (!request) {
-        err << "tessar-cli: " << error << "\n" << kSheetsSynopsis;
-        return kExitProblems;
-    }
+int runSheets(const SheetsRequest& request, std::ostream& out, std::ostream& err) {
     // The reader's catalogue folder unless one is named, as for the other commands.
     const std::filesystem::path folder =
-        chooseCatalogueFolder(processEnvironment(request->folder), holdsSpoilerFiles).folder;
-    const std::optional<CardList> deck = loadDeck(request->deck, folder, err);
+        chooseCatalogueFolder(processEnvironment(request.folder), holdsSpoilerFiles).folder;
+    if (const auto refusal = refusedOutput(request, folder)) {
+        err << "tessar-cli: sheets: \"" << request.output.string() << "\" " << *refusal
+            << "; name another file for the PDF\n";
+        return kExitProblems;
+    }
+    const std::optional<CardList> deck = loadDeck(request.deck, folder, err);
     if (!deck) return kExitLoadError;
     const auto application = offscreenApplication();
-    return writeSheets(*deck, *request, out, err);
+    return writeSheets(*deck, request, out, err);
 }
 
 }  // namespace tessar

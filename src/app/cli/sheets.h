@@ -1,13 +1,23 @@
 #pragma once
 // tessar-cli sheets: the deck's printed pages written as a PDF, one sheet a page.
 
+#include <filesystem>
+#include <optional>
 #include <ostream>
-#include <string_view>
-#include <vector>
 
 namespace tessar {
 
-// `args` are the command's own arguments after "sheets".
-int runSheets(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err);
+struct SheetsRequest {
+    std::filesystem::path deck;
+    std::filesystem::path output;
+    std::optional<std::filesystem::path> folder;
+    bool scale = false;
+    bool manaSymbols = true;
+};
+
+// Refuses an output that is the deck itself or a spoiler file (status 1), then writes the
+// sheets: 0, 1 for a card too short to print (named on `err`), 2 when a file cannot be read
+// or written.
+int runSheets(const SheetsRequest& request, std::ostream& out, std::ostream& err);
 
 }  // namespace tessar

@@ -55,6 +55,10 @@ std::vector<std::filesystem::path> filesWithSuffix(const std::filesystem::path& 
     return files;
 }
 
+bool isSpoilerFileName(const std::filesystem::path& file) {
+    return endsWithFolded(file.filename().string(), ".tsp");
+}
+
 std::string editionOf(const std::filesystem::path& spoilerFile) {
     const std::string name = spoilerFile.filename().string();
     return name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();

@@ -38,6 +38,9 @@ bool fileNameLess(const std::string& a, const std::string& b);
 std::vector<std::filesystem::path> filesWithSuffix(const std::filesystem::path& folder,
                                                    std::string_view suffix);
 
+// True for a name the loader reads as a spoiler file: ending in ".tsp" in any letter case.
+bool isSpoilerFileName(const std::filesystem::path& file);
+
 // The edition of a spoiler file: its name less the last four characters.
 std::string editionOf(const std::filesystem::path& spoilerFile);
 

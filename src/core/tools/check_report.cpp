@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
+#include "core/tools/plural.h"
+
 namespace tessar {
-
-namespace {
-
-std::string plural(std::size_t n, const char* word) {
-    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
-}
-
-}  // namespace
 
 LoadCallbacks CheckReport::callbacks() {
     LoadCallbacks callbacks;
