@@ -75,6 +75,11 @@ void fitLabelToText(QLabel* label) {
                   std::max(bounds.height(), metrics.height()));
 }
 
+void tieCaption(QLabel* caption, QWidget* control) {
+    caption->setText(caption->text().replace(u'&', QStringLiteral("&&")));
+    caption->setBuddy(control);
+}
+
 void setWhiteEditPalette(QWidget* edit) {
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, Qt::black);

@@ -1,6 +1,7 @@
 #pragma once
 // The look the windows share: the panel colours, the two flat-button styles, text colours,
-// labels sized to their text, the white edit box and the sunken separator line.
+// labels sized to their text, captions tied to their controls, the white edit box and the sunken
+// separator line.
 
 #include <QColor>
 #include <QRect>
@@ -35,6 +36,10 @@ TFlatButton* makeLimeButton(const QString& caption, const QRect& place, QWidget*
 void setTextColour(QWidget* widget, const QColor& colour);
 // Sizes the label to its (possibly multi-line) text; an empty label is one space wide.
 void fitLabelToText(QLabel* label);
+// Ties the caption to the control it names, so that a screen reader reads them together. An
+// ampersand in the caption stays a plain character: a caption with a buddy would otherwise take
+// it for a shortcut key and hide it.
+void tieCaption(QLabel* caption, QWidget* control);
 // Black text on white, whatever the style's colours.
 void setWhiteEditPalette(QWidget* edit);
 // A sunken horizontal line at `place`.

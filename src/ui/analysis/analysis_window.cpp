@@ -43,8 +43,11 @@ void AnalysisWindow::bringToFront() {
     if (wasActive) FormActivate();
 }
 
-ListBox* AnalysisWindow::makeListBox(const QPoint& place, ListBevel bevel) {
-    return new ListBox(QRect(place, kListBoxSize), bevel, this);
+ListBox* AnalysisWindow::makeListBox(const QPoint& place, ListBevel bevel, QLabel* caption) {
+    auto* list = new ListBox(QRect(place, kListBoxSize), bevel, this);
+    // A list view takes its name for a screen reader from its own name only, not from a buddy.
+    list->setAccessibleName(caption->text());
+    return list;
 }
 
 QLabel* AnalysisWindow::makeLabel(const QString& text, const QPoint& place) {

@@ -31,7 +31,8 @@ protected:
     // Clears the lists and counts again; run at every activation.
     virtual void FormActivate() = 0;
 
-    ListBox* makeListBox(const QPoint& place, ListBevel bevel);
+    // A list box that a screen reader names by its caption.
+    ListBox* makeListBox(const QPoint& place, ListBevel bevel, QLabel* caption);
     // A label sized to its text, with its top-left corner at `place`.
     QLabel* makeLabel(const QString& text, const QPoint& place);
     // The blue panel at `place` with the OK button inside; the button closes the window.

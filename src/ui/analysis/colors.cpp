@@ -36,8 +36,8 @@ Tcolorform::Tcolorform(const Forms& forms, Dialogs& dialogs)
     setWindowModality(Qt::ApplicationModal);
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         const ColourPlace& place = kPlaces[i];
-        makeLabel(QString::fromLatin1(kColourCaptions[i]), place.captionAt);
-        m_lists[i] = makeListBox(place.listAt, ListBevel::TileRaised);
+        QLabel* caption = makeLabel(QString::fromLatin1(kColourCaptions[i]), place.captionAt);
+        m_lists[i] = makeListBox(place.listAt, ListBevel::TileRaised, caption);
         m_counts[i] = makeLabel(QString(), place.countAt);
     }
     for (int i = 0; i < static_cast<int>(kColourCount); ++i)

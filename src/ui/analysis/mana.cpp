@@ -42,8 +42,8 @@ Tmanaf::Tmanaf(const Forms& forms, Dialogs& dialogs)
     makeBevel(QRect(8, 152, 601, 2), this);
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         const SlotPlace& place = kPlaces[i];
-        makeLabel(QString::fromLatin1(kManaCaptions[i]), place.captionAt);
-        m_lists[i] = makeListBox(place.listAt, ListBevel::Flat);
+        QLabel* caption = makeLabel(QString::fromLatin1(kManaCaptions[i]), place.captionAt);
+        m_lists[i] = makeListBox(place.listAt, ListBevel::Flat, caption);
         m_percentages[i] = makeLabel(QString::fromLatin1(place.labelName), place.labelAt);
     }
     m_flatButton1 = makeOkPanel(QPoint(256, 320));

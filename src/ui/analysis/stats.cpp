@@ -52,10 +52,12 @@ Tstatsf::Tstatsf(const Forms& forms, Dialogs& dialogs)
     makeBevel(QRect(8, 256, 601, 2), this);
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         const ListPlace& place = kPlaces[i];
-        makeLabel(QString::fromLatin1(kStatisticsCaptions[i]), place.captionAt);
-        m_lists[i] = makeListBox(place.listAt, ListBevel::Soft);
-        makeLabel(QString::fromLatin1(place.totalCaption), QPoint(408, place.totalTop));
+        QLabel* caption = makeLabel(QString::fromLatin1(kStatisticsCaptions[i]), place.captionAt);
+        m_lists[i] = makeListBox(place.listAt, ListBevel::Soft, caption);
+        QLabel* total =
+            makeLabel(QString::fromLatin1(place.totalCaption), QPoint(408, place.totalTop));
         m_counts[i] = makeLabel(QString(), QPoint(560, place.totalTop));
+        tieCaption(total, m_counts[i]);
     }
     m_bex = makeOkPanel(QPoint(488, 336));
 }

@@ -67,6 +67,7 @@ Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget
 
     m_uslist = new CardTable(this);
     m_uslist->setGeometry(toQRect(kDeckListPlace));
+    m_uslist->setAccessibleName(tr("Deck"));
     m_model = new CardTableModel(&m_deck.cards(), &forms.tessarf->iml1(), this);
     m_uslist->setModel(m_model);
     m_uslist->installEventFilter(this);
@@ -84,6 +85,8 @@ Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget
     m_bstat = makeLimeButton(QStringLiteral("Statistics"), {328, 7, 57, 25}, m_panel1);
     m_bcolor = makeLimeButton(QStringLiteral("Color slots"), {328, 33, 57, 25}, m_panel1);
     m_cbontop = makeCheckBox(QStringLiteral("On top"), {402, 6, 57, 17}, m_panel1);
+    // Named as its twin on the main window, which keeps this window on top too.
+    m_cbontop->setAccessibleName(tr("Deck Creator on top"));
     makeBevel(QRect(392, 26, 73, 1), m_panel1);
     m_cbmana = makeCheckBox(QStringLiteral("Mana bitms"), {392, 28, 97, 17}, m_panel1);
     m_cbmana->setChecked(true);

@@ -66,6 +66,7 @@ DetailsPanel::DetailsPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void DetailsPanel::buildRows() {
+    std::vector<QLabel*> captions;
     for (std::size_t row = 0; row < kRows.size(); ++row) {
         const RowSpec& spec = kRows[row];
         auto* caption = new PlainLabel(QString::fromLatin1(spec.caption), this);
@@ -79,6 +80,7 @@ void DetailsPanel::buildRows() {
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         fitLabelToText(value);
         m_values.push_back(value);
+        captions.push_back(caption);
     }
 
     // The card text scrolls inside a box of its own, so a long text never moves the rows below.
@@ -95,6 +97,10 @@ void DetailsPanel::buildRows() {
     m_values[kCardTextRow]->move(0, 0);
     m_scrollBox1->setWidget(m_values[kCardTextRow]);
     m_values[kCardTextRow]->setAutoFillBackground(false);
+    // A screen reader names each value by its caption; the card text by its scrolling box.
+    for (std::size_t row = 0; row < kRows.size(); ++row)
+        tieCaption(captions[row],
+                   row == kCardTextRow ? static_cast<QWidget*>(m_scrollBox1) : m_values[row]);
 
     m_edimg = new PlainLabel(this);
     m_edimg->setGeometry(kValueX, kRows[kEditionRow].y, 16, 16);
@@ -114,6 +120,7 @@ void DetailsPanel::buildSearch() {
     fitLabelToText(caption);
 
     m_edit1 = new QLineEdit(this);
+    tieCaption(caption, m_edit1);
     m_edit1->setGeometry(384, 4, 121, 21);
     setWhiteEditPalette(m_edit1);
 
@@ -127,6 +134,7 @@ void DetailsPanel::buildSearch() {
     m_lbdModel = new NameListModel(this);
     m_lbd = new QListView(this);
     m_lbd->setModel(m_lbdModel);
+    m_lbd->setAccessibleName(tr("Matching names"));
     m_lbd->setUniformItemSizes(true);
     // Hundreds of thousands of matches are laid out a slice at a time between events, the
     // first slice (the rows in sight) at once.
@@ -201,8 +209,11 @@ void DetailsPanel::showEditionIcon(int editionIcon, const EditionIconList& icons
 }
 
 void DetailsPanel::showManaSymbols(std::string_view cost) {
-    if (cost.empty()) return;
     QLabel* lmana = m_values[kManaRow];
+    // The label keeps the plain digits and the symbols stand beside it: a screen reader reads
+    // the whole cost.
+    lmana->setAccessibleName(toDisplay(cost));
+    if (cost.empty()) return;
     const ManaSplit split = SplitManaCost(cost);
     for (std::size_t i = 0; i < split.manaSlots.size(); ++i) {
         const ManaSlot& slot = split.manaSlots[i];

@@ -67,6 +67,7 @@ Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path c
     // Built lowest first: each later region lies above the earlier ones.
     m_table = new CardTable(this);
     m_table->setGeometry(8, 8, 658, 225);
+    m_table->setAccessibleName(tr("Cards"));
     m_model = new CardTableModel(&m_lv1, m_iml1.get(), this);
     m_table->setModel(m_model);
     m_options = new OptionsPanel(this);
@@ -139,6 +140,8 @@ void Ttessarf::buildDeckPanel() {
     m_cbontop = new QCheckBox(QStringLiteral("On top"), m_panel3);
     m_cbontop->move(8, 56);
     m_cbontop->adjustSize();
+    // Two boxes of this window read "On top": the name says which window each keeps on top.
+    m_cbontop->setAccessibleName(tr("Deck Creator on top"));
     m_bshow = makeSilverButton(QStringLiteral("Show"), QRect(8, 78, 65, 25), m_panel3);
     m_badd = makeSilverButton(QStringLiteral("Add card"), QRect(8, 104, 65, 25), m_panel3);
     connect(m_cbontop, &QCheckBox::toggled, this, &Ttessarf::cbontopClick);
@@ -156,6 +159,7 @@ void Ttessarf::buildProgramPanel() {
     m_cbont = new QCheckBox(QStringLiteral("On top"), m_panel4);
     m_cbont->move(8, 32);
     m_cbont->adjustSize();
+    m_cbont->setAccessibleName(tr("Main window on top"));
     m_bstat = makeSilverButton(QStringLiteral("Statistics"), QRect(8, 56, 65, 25), m_panel4);
     m_babout = makeSilverButton(QStringLiteral("About"), QRect(8, 86, 65, 25), m_panel4);
     m_bex = makeSilverButton(QStringLiteral("Exit"), QRect(8, 114, 65, 25), m_panel4);

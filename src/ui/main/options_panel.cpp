@@ -55,6 +55,8 @@ void OptionsPanel::buildFilter() {
 
     m_cb1 = new QCheckBox(group);
     m_cb1->setGeometry(8, 24, 15, 15);
+    // Its caption is a label of its own, on three lines.
+    m_cb1->setAccessibleName(tr("Apply to the cards in the list"));
 
     m_label16 = new Active_Label(group);
     m_label16->move(24, 18);
@@ -66,6 +68,7 @@ void OptionsPanel::buildFilter() {
 
     m_rg3 = new RadioGroup(QString(), {QStringLiteral("and (@)"), QStringLiteral("or (@)")}, group);
     m_rg3->setGeometry(8, 76, 81, 49);
+    tieCaption(caption, m_rg3);
     m_rg3->setItemIndex(0);
 
     m_radioGroup1 = new RadioGroup(
@@ -74,11 +77,13 @@ void OptionsPanel::buildFilter() {
          QStringLiteral("Rarity"), QStringLiteral("Edition"), QStringLiteral("Text")},
         group);
     m_radioGroup1->setGeometry(96, 8, 65, 105);
+    m_radioGroup1->setAccessibleName(tr("Filter field"));
     m_radioGroup1->setItemIndex(0);
 
     m_radioGroup2 = new RadioGroup(
         QString(), {QStringLiteral("Begins with"), QStringLiteral("In the text")}, group);
     m_radioGroup2->setGeometry(168, 8, 105, 49);
+    m_radioGroup2->setAccessibleName(tr("Filter match"));
     m_radioGroup2->setItemIndex(0);
 
     auto* editFrame = new QFrame(group);
@@ -87,6 +92,7 @@ void OptionsPanel::buildFilter() {
     m_edit2 = new QLineEdit(group);
     m_edit2->setGeometry(168, 64, 105, 14);
     m_edit2->setFrame(false);
+    m_edit2->setAccessibleName(tr("Filter text"));
     setWhiteEditPalette(m_edit2);
     m_edit2->installEventFilter(this);
 
