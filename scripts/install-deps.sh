@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libgmp-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth shared-mime-info desktop-file-utils xdg-utils appstream libglib2.0-bin
     fonts-liberation cups-daemon cups-client poppler-utils
     openbox wmctrl xdotool x11-utils x11-apps netpbm

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kTypePrefixes{"Creat", "Inst", "Sorce",
                                                         "Ench",  "Arti", "Land"};
+constexpr std::size_t kLands = 5;
 constexpr std::size_t kElse = 6;
 constexpr std::array<char, 3> kRarities{'R', 'U', 'C'};
 
@@ -40,6 +41,10 @@ AnalysisPass countStatistics(const CardList& list) {
     if (whole)
         for (AnalysisList& l : pass.lists) l.label = std::to_string(l.cards.size());
     return pass;
+}
+
+bool countsAsLand(const Card& card) {
+    return typeList(card.fieldOrEmpty(fieldIndex(CardField::TypeClass))) == kLands;
 }
 
 }  // namespace tessar

@@ -20,4 +20,8 @@ inline constexpr std::array<std::string_view, kStatisticsLists> kStatisticsCapti
 // written only when every card was counted; a card too short to read stops the count there.
 AnalysisPass countStatistics(const CardList& list);
 
+// Whether the count lists the card under "Lands:"; a card too short to have a Type & Class
+// field is no land.
+bool countsAsLand(const Card& card);
+
 }  // namespace tessar
