@@ -13,9 +13,10 @@
 #include "core/catalogue/catalogue_folder.h"
 #include "core/version.h"
 #include "platform/paint/artwork.h"
-#include "platform/widgets/deck_type_registration.h"
-#include "platform/text/file_name.h"
 #include "platform/paint/program_font.h"
+#include "platform/text/file_name.h"
+#include "platform/text/safe_save.h"
+#include "platform/widgets/deck_type_registration.h"
 #include "platform/widgets/qt_dialogs.h"
 #include "ui/forms.h"
 
@@ -35,6 +36,7 @@ QString deckFolder(const tessar::CatalogueFolder& catalogue) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    tessar::reportFileSizeLimitAsError();
     QCoreApplication::setApplicationName(QStringLiteral("Tessar Reader"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(tessar::kVersion));
     tessar::ReaderCommandLine commandLine;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "pdf_pages.h"
 #include "write_failure.h"
@@ -19,8 +20,10 @@ struct CliRun {
     QString err;
 };
 
-CliRun sheets(const QStringList& args) {
+// Runs `tessar-cli sheets ARGS`; `prepare` sets the child up before it starts.
+CliRun sheets(const QStringList& args, const std::function<void(QProcess&)>& prepare = {}) {
     QProcess cli;
+    if (prepare) prepare(cli);
     cli.start(QStringLiteral(TESSAR_CLI), QStringList{QStringLiteral("sheets")} + args);
     CliRun run;
     if (!cli.waitForFinished(30000)) return run;
@@ -91,13 +94,8 @@ TEST_P(CliSheetsWriteFailure, OldFileStaysAndTheErrorGivesTheReason) {
     const QString pdf = folder.filePath(QStringLiteral("deck.pdf"));
     const QByteArray old = "%PDF-1.4 an older sheet";
     ASSERT_TRUE(test::writeAll(pdf, old));
-    CliRun run;
-    folder.run(
-        [&] {
-            run = sheets({kDeck, pdf, kSamples});
-            return std::string();
-        },
-        30000);
+    const CliRun run =
+        sheets({kDeck, pdf, kSamples}, [&](QProcess& cli) { folder.prepare(cli, 30000); });
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.contains(folder.reason())) << run.err.toStdString();
     EXPECT_EQ(test::readAll(pdf), old);

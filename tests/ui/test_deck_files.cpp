@@ -177,13 +177,11 @@ TEST_P(DeckSaveFailureTest, KeepsTheOldFileAndTheFlagsAndGivesTheReason) {
     ASSERT_TRUE(shared().DeckModified);
 
     m_dialogs.clear();
-    folder.run(
-        [&] {
-            m_dialogs.chooseFileNext(path);
-            QTest::mouseClick(control<TFlatButton>(*m_userf, "bsave"), Qt::LeftButton);
-            return std::string();
-        },
-        10);
+    folder.run([&] {
+        m_dialogs.chooseFileNext(path);
+        QTest::mouseClick(control<TFlatButton>(*m_userf, "bsave"), Qt::LeftButton);
+        return std::string();
+    });
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "Zombie\r\n");
@@ -197,8 +195,7 @@ TEST_P(DeckSaveFailureTest, KeepsTheOldFileAndTheFlagsAndGivesTheReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealFailures, DeckSaveFailureTest,
-                         ::testing::Values(WriteFailure::FullDisk, WriteFailure::FileSizeLimit),
-                         writeFailureName);
+                         ::testing::Values(WriteFailure::FullDisk), writeFailureName);
 
 TEST_F(DeckFileTest, SaveIntoAMissingFolderIsReported) {
     makeWindows();

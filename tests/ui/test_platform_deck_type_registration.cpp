@@ -224,16 +224,14 @@ TEST_P(RegistrationFailureTest, FailureIsReportedAndTheNextStartWritesItWhole) {
     FailingFolder folder(GetParam());
     if (const std::string why = folder.unavailable(); !why.empty()) GTEST_SKIP() << why;
     const QString home = folder.filePath(QStringLiteral("share"));
-    const std::string error = folder.run(
-        [&] {
-            try {
-                writeDeckFileType(m_program, home);
-                return std::string("written");
-            } catch (const std::exception& e) {
-                return std::string(e.what());
-            }
-        },
-        100);
+    const std::string error = folder.run([&] {
+        try {
+            writeDeckFileType(m_program, home);
+            return std::string("written");
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+    });
     EXPECT_TRUE(QString::fromStdString(error).startsWith("Cannot write \"" + home + "/")) << error;
     EXPECT_TRUE(QString::fromStdString(error).endsWith("\": " + folder.reason())) << error;
 
@@ -247,8 +245,7 @@ TEST_P(RegistrationFailureTest, FailureIsReportedAndTheNextStartWritesItWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealFailures, RegistrationFailureTest,
-                         ::testing::Values(WriteFailure::FullDisk, WriteFailure::FileSizeLimit),
-                         test::writeFailureName);
+                         ::testing::Values(WriteFailure::FullDisk), test::writeFailureName);
 
 }  // namespace
 }  // namespace tessar

@@ -25,16 +25,14 @@ TEST_P(SafeSaveFailureTest, OldFileStaysByteForByteAndTheErrorGivesTheReason) {
         const QByteArray old = "Ember Fox\r\nRiver Toad\r\n";
         ASSERT_TRUE(test::writeAll(path, old));
         const QByteArray bytes(size, 'n');
-        const std::string error = folder.run(
-            [&] {
-                try {
-                    saveFileSafely(path, bytes);
-                    return std::string("saved");
-                } catch (const FileWriteError& e) {
-                    return std::string(e.what());
-                }
-            },
-            static_cast<rlim_t>(size / 2));
+        const std::string error = folder.run([&] {
+            try {
+                saveFileSafely(path, bytes);
+                return std::string("saved");
+            } catch (const FileWriteError& e) {
+                return std::string(e.what());
+            }
+        });
         EXPECT_EQ(
             error,
             QStringLiteral("Cannot write \"%1\": %2").arg(path, folder.reason()).toStdString());
@@ -44,8 +42,7 @@ TEST_P(SafeSaveFailureTest, OldFileStaysByteForByteAndTheErrorGivesTheReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealFailures, SafeSaveFailureTest,
-                         ::testing::Values(WriteFailure::FullDisk, WriteFailure::FileSizeLimit),
-                         test::writeFailureName);
+                         ::testing::Values(WriteFailure::FullDisk), test::writeFailureName);
 
 TEST(SafeSave, ReplacesTheFileWhole) {
     QTemporaryDir dir;

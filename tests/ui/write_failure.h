@@ -1,6 +1,6 @@
 #pragma once
 // Real write failures for tests: a tiny tmpfs filled to the last block (where the test may
-// mount one), or a file-size limit that the kernel enforces.
+// mount one), or a file-size limit that the kernel enforces on a child process.
 
 #include <signal.h>
 #include <sys/mount.h>
@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
@@ -70,25 +71,26 @@ public:
             std::strerror(m_kind == WriteFailure::FullDisk ? ENOSPC : EFBIG));
     }
 
-    // Runs `body` where its writes fail and returns the text it returns: on the filled tmpfs,
-    // or under a file-size limit of `limit` bytes. The limit is set on this process for the
-    // length of `body` (each test runs in a process of its own): a forked child cannot be
-    // used, as Qt's painting threads do not survive fork().
-    std::string run(const std::function<std::string()>& body, rlim_t limit = 0) {
+    // Runs `body` in this process on the filled tmpfs and returns the text it returns. A
+    // file-size limit is only ever set on a child process (see `prepare`): this process keeps
+    // SIGXFSZ at its default, as the programs are the ones that must survive the limit.
+    std::string run(const std::function<std::string()>& body) {
+        fill();
+        return body();
+    }
+
+    // Makes the failure for `child` before it is started: fills the tmpfs, or limits the files
+    // the child writes to `limit` bytes with SIGXFSZ at its default, as a user's shell would.
+    void prepare(QProcess& child, rlim_t limit) {
         if (m_kind == WriteFailure::FullDisk) {
             fill();
-            return body();
+            return;
         }
-        rlimit old{};
-        ::getrlimit(RLIMIT_FSIZE, &old);
-        rlimit limited = old;
-        limited.rlim_cur = limit;
-        const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-        std::string text = body();
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        ::signal(SIGXFSZ, oldSignal);
-        return text;
+        child.setChildProcessModifier([limit] {
+            const rlimit limited{limit, limit};
+            ::setrlimit(RLIMIT_FSIZE, &limited);
+            ::signal(SIGXFSZ, SIG_DFL);
+        });
     }
 
     // Frees the space the filler took, so the next write can succeed.

@@ -13,6 +13,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/sheets.h"
 #include "core/version.h"
+#include "platform/text/safe_save.h"
 
 namespace tessar {
 namespace {
@@ -124,6 +125,7 @@ constexpr std::string_view kNotes =
 }  // namespace tessar
 
 int main(int argc, char** argv) {
+    tessar::reportFileSizeLimitAsError();
     const std::string version = "(Tessar Reader) " + std::string(tessar::kVersion);
     return tessar::runCommandLine(tessar::kCommands, {tessar::kNotes, version}, argc, argv,
                                   std::cout, std::cerr);

@@ -1,6 +1,7 @@
 #include "platform/text/safe_save.h"
 
 #include <QSaveFile>
+#include <csignal>
 
 namespace tessar {
 
@@ -28,6 +29,10 @@ void saveFileSafely(const QString& path, const QByteArray& bytes) {
     // commit() may report success after its own final flush failed: flush here and check.
     if (!file.flush()) fail();
     if (!file.commit()) fail();
+}
+
+void reportFileSizeLimitAsError() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace tessar

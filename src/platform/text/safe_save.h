@@ -25,4 +25,9 @@ private:
 // file then keeps every byte it had and no temporary file is left behind.
 void saveFileSafely(const QString& path, const QByteArray& bytes);
 
+// Makes a write past the process's file-size limit fail with "File too large", which the save
+// reports, instead of SIGXFSZ ending the program with the user's work unsaved. main() calls it
+// first.
+void reportFileSizeLimitAsError();
+
 }  // namespace tessar

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The real program under a file-size limit (prlimit, as a user's shell sets one) on a private
+# Xvfb display with openbox: the first start's registration and "Save deck" both fail with an
+# error box instead of ending the program, the deck stays in the window and no file is left.
+# Usage: file_size_limit.sh PROGRAM
+set -euo pipefail
+program=$1
+for tool in Xvfb openbox wmctrl xdotool prlimit; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    wmctrl -l >&2 || true
+    cat "$scratch/program.log" >&2 || true
+    exit 1
+}
+
+# Polls a command for up to ten seconds.
+eventually() {
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+pids+=($!)
+eventually test -s "$scratch/display" || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$scratch/display")"
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+eventually wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+
+export QT_QPA_PLATFORM=xcb HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share"
+mkdir -p "$HOME" "$scratch/decks"
+printf 'Stone Warden\r\n' >"$scratch/decks/t.tsd"
+# Not one byte may go into a file, with SIGXFSZ at its default as in a user's session.
+(trap - XFSZ; exec prlimit --fsize=0 "$program" "$scratch/decks/t.tsd") >"$scratch/program.log" 2>&1 &
+pid=$!
+pids+=($pid)
+
+# The ids of the shown windows whose name matches the pattern.
+windows() {
+    local list
+    until list=$(wmctrl -l 2>/dev/null); do sleep 0.05; done
+    awk -v pattern="$1" '{ id = $1; $1 = $2 = $3 = ""; sub(/^ +/, "") } $0 ~ pattern { print id }' <<<"$list"
+}
+shown() { [ -n "$(windows "$1")" ]; }
+gone() { [ -z "$(windows "$1")" ]; }
+alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended ($(wait "$pid"; echo "status $?"))"; }
+# An error box has the application's name for its caption, as the main window has at first.
+error_boxes() { windows '^Tessar Reader$' | wc -l; }
+
+# The first start cannot write the deck file type's registration: an error box says so before
+# the catalogue loads.
+eventually shown '^Tessar Reader$' || { alive; fail "no error box for the registration"; }
+alive
+xdotool key Return
+eventually shown '^Deck Creator. Total' || { alive; fail "no Deck Creator"; }
+
+# "Save deck" (the Deck Creator's button panel stands at (104, 216)) to a new name.
+deck=$(windows '^Deck Creator. Total' | head -1)
+boxes=$(error_boxes)
+xdotool mousemove --window "$deck" 256 235 click 1
+eventually shown '^Save deck as$' || { alive; fail "no save dialog"; }
+sleep 0.3
+xdotool type --delay 5 "$scratch/decks/new.tsd"
+xdotool key Return
+eventually gone '^Save deck as$' || fail "the save dialog did not close"
+eventually test "$(error_boxes)" -gt "$boxes" || { alive; fail "no error box for the failed save"; }
+alive
+[ "$(cat "$scratch/decks/t.tsd")" = $'Stone Warden\r' ] || fail "the old deck changed"
+[ "$(ls -A "$scratch/decks")" = t.tsd ] || fail "files left: $(ls -A "$scratch/decks")"
+shown '^Deck Creator. Total cards in the list: 1' || fail "the deck is no longer in the window"
+echo "file-size limit checks passed"
