@@ -7,7 +7,7 @@ data=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
-commands="dump check analyse generate sheets"
+commands="dump check analyse generate sheets hand odds"
 
 catalogue="$data/analysis"
 cp "$catalogue/good.tsd" "$work/deck.tsd"

@@ -11,6 +11,7 @@
 #include "app/cli/analyse.h"
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
+#include "app/cli/hand.h"
 #include "app/cli/sheets.h"
 #include "core/version.h"
 #include "platform/text/safe_save.h"
@@ -62,6 +63,42 @@ int sheets(const Invocation& in) {
                      in.out, in.err);
 }
 
+// The hand size, draws and seed of hand and odds; the usage error's status when one is bad.
+std::optional<int> readHandOptions(const Invocation& in, HandRequest& request) {
+    if (const auto text = in.value("size")) {
+        const auto size = parseNumber<std::size_t>(*text);
+        if (!size || *size == 0 || *size > kLargestHandSize)
+            return in.usageError("--size must be a whole number from 1 to 1000");
+        request.size = *size;
+    }
+    if (const auto text = in.value("draws")) {
+        const auto draws = parseNumber<std::size_t>(*text);
+        if (!draws) return in.usageError("--draws must be a whole number");
+        request.draws = *draws;
+    }
+    if (const auto text = in.value("seed")) {
+        request.seed = parseNumber<std::uint64_t>(*text);
+        if (!request.seed) return in.usageError("--seed must be a whole number below 2^64");
+    }
+    request.deck = *in.path(0);
+    request.folder = in.catalogueFolder(1);
+    return std::nullopt;
+}
+
+int hand(const Invocation& in) {
+    HandRequest request;
+    if (const auto error = readHandOptions(in, request)) return *error;
+    return runHand(request, in.out, in.err);
+}
+
+int odds(const Invocation& in) {
+    HandRequest request;
+    if (const auto error = readHandOptions(in, request)) return *error;
+    return runOdds(request, in.out, in.err);
+}
+
+const CommandOption kSizeOption{"size", "The opening hand's size, 1 to 1000 (default 7).", "N"};
+
 const std::vector<Command> kCommands = {
     {"dump",
      {kFolder},
@@ -105,6 +142,27 @@ const std::vector<Command> kCommands = {
      "--scale 8 cards 1.3 times larger; --no-mana-symbols writes costs as text.\n"
      "Exit status 1 also for a card too short to print; no PDF is left behind then.",
      sheets},
+    {"hand",
+     {kDeck, kFolder},
+     {{"seed", "Deal with this seed, a whole number below 2^64.", "N"},
+      kSizeOption,
+      {"draws", "Draw N cards after the deal (default 0).", "N"}},
+     "Loads FOLDER and the deck file DECK as the Deck Creator does, shuffles the deck\n"
+     "and writes the names of a sample hand in deal order, then of each draw, one a\n"
+     "line (escaped as by dump). The same seed deals the same hand everywhere; without\n"
+     "--seed a random one is told on standard error as \"--seed N\".\n"
+     "A deck smaller than the hand is dealt whole; an empty deck gives exit status 1.",
+     hand},
+    {"odds",
+     {kDeck, kFolder},
+     {kSizeOption},
+     "Loads FOLDER and DECK and writes the exact odds of an opening hand of N cards, in\n"
+     "percent with one decimal: first \"lands<TAB>k<TAB>percent\" for exactly k lands,\n"
+     "k = 0 to N (a land is what Statistics lists under \"Lands:\"), then for each\n"
+     "distinct card in deck order \"NAME<TAB>first\" and \"NAME<TAB>second\", each\n"
+     "followed by the chances of at least one copy by turns 1 to 10, going first (no\n"
+     "draw on turn 1) and going second. An empty deck gives exit status 1.",
+     odds},
 };
 
 constexpr std::string_view kNotes =
