@@ -10,6 +10,7 @@
 
 #include "core/analysis/analysis_pass.h"
 #include "core/rgb.h"
+#include "core/user_text.h"
 
 namespace tessar {
 
@@ -17,7 +18,8 @@ namespace tessar {
 inline constexpr std::size_t kColourCount = 5;
 inline constexpr std::size_t kMulticolourList = 5;
 inline constexpr std::array<std::string_view, kColourCount + 1> kColourCaptions{
-    "Red", "Black", "White", "Blue", "Green", "Multicolor"};
+    userText("core", "Red"),  userText("core", "Black"), userText("core", "White"),
+    userText("core", "Blue"), userText("core", "Green"), userText("core", "Multicolor")};
 
 // A card goes once into each colour whose letter (either case) its cost holds, and into
 // "Multicolor" too when it holds two or more. Labels read "N cards"; a card too short to read

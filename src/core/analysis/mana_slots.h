@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/analysis/analysis_pass.h"
+#include "core/user_text.h"
 
 namespace tessar {
 
@@ -32,8 +33,10 @@ long long slotPercent(std::size_t count, std::size_t total);
 // The lists in output order, by their captions.
 inline constexpr std::size_t kManaLists = 10;
 inline constexpr std::array<std::string_view, kManaLists> kManaCaptions{
-    "1 mana:", "2 mana:", "3 mana:",   "4 mana:", "5 mana:",
-    "6 mana:", "7 mana:", "> 7 mana:", "X mana:", "Lands:"};
+    userText("core", "1 mana:"), userText("core", "2 mana:"),   userText("core", "3 mana:"),
+    userText("core", "4 mana:"), userText("core", "5 mana:"),   userText("core", "6 mana:"),
+    userText("core", "7 mana:"), userText("core", "> 7 mana:"), userText("core", "X mana:"),
+    userText("core", "Lands:")};
 inline constexpr std::size_t kOverSevenList = 7;
 inline constexpr std::size_t kXList = 8;
 inline constexpr std::size_t kLandsList = 9;

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/user_text.h"
+
 namespace tessar {
 
 enum class CardField : std::size_t {
@@ -30,17 +32,17 @@ struct ColumnSpec {
 };
 
 inline constexpr std::array<ColumnSpec, kColumnCount> kColumns{{
-    {"Card Name", 110},
-    {"Card Color", 50},
-    {"Mana Cost", 50},
-    {"Type & Class", 75},
-    {"Pow/Tou", 50},
-    {"Card Text", 50},
-    {"Flavor Text", 50},
-    {"Artist", 50},
-    {"Rarity", 40},
-    {"Card #", 50},
-    {"Edition", 50},
+    {userText("core", "Card Name"), 110},
+    {userText("core", "Card Color"), 50},
+    {userText("core", "Mana Cost"), 50},
+    {userText("core", "Type & Class"), 75},
+    {userText("core", "Pow/Tou"), 50},
+    {userText("core", "Card Text"), 50},
+    {userText("core", "Flavor Text"), 50},
+    {userText("core", "Artist"), 50},
+    {userText("core", "Rarity"), 40},
+    {userText("core", "Card #"), 50},
+    {userText("core", "Edition"), 50},
 }};
 
 // Field index (0..9, the texts after the name) of a column other than the name.

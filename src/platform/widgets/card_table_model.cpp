@@ -3,6 +3,7 @@
 #include "core/catalogue/card_field.h"
 #include "platform/paint/edition_icon_list.h"
 #include "platform/text/text_codec.h"
+#include "platform/text/translated_text.h"
 
 namespace tessar {
 
@@ -34,8 +35,7 @@ QVariant CardTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= static_cast<int>(kColumnCount))
         return {};
-    const std::string_view caption = kColumns[static_cast<std::size_t>(section)].caption;
-    return QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size()));
+    return translatedText(kColumns[static_cast<std::size_t>(section)].caption);
 }
 
 }  // namespace tessar

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/text/text_codec.h"
+#include "platform/text/translated_text.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/topmost.h"
 #include "ui/deck/deck.h"
@@ -36,7 +37,7 @@ Tcolorform::Tcolorform(const Forms& forms, Dialogs& dialogs)
     setWindowModality(Qt::ApplicationModal);
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         const ColourPlace& place = kPlaces[i];
-        QLabel* caption = makeLabel(QString::fromLatin1(kColourCaptions[i]), place.captionAt);
+        QLabel* caption = makeLabel(translatedText(kColourCaptions[i]), place.captionAt);
         m_lists[i] = makeListBox(place.listAt, ListBevel::TileRaised, caption);
         m_counts[i] = makeLabel(QString(), place.countAt);
     }

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 
+#include "platform/text/translated_text.h"
 #include "platform/widgets/look.h"
 #include "ui/deck/deck.h"
 #include "ui/forms.h"
@@ -42,7 +43,7 @@ Tmanaf::Tmanaf(const Forms& forms, Dialogs& dialogs)
     makeBevel(QRect(8, 152, 601, 2), this);
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         const SlotPlace& place = kPlaces[i];
-        QLabel* caption = makeLabel(QString::fromLatin1(kManaCaptions[i]), place.captionAt);
+        QLabel* caption = makeLabel(translatedText(kManaCaptions[i]), place.captionAt);
         m_lists[i] = makeListBox(place.listAt, ListBevel::Flat, caption);
         m_percentages[i] = makeLabel(QString::fromLatin1(place.labelName), place.labelAt);
     }

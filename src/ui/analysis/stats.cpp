@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 
+#include "platform/text/translated_text.h"
 #include "platform/widgets/look.h"
 #include "ui/deck/deck.h"
 #include "ui/forms.h"
@@ -52,7 +53,7 @@ Tstatsf::Tstatsf(const Forms& forms, Dialogs& dialogs)
     makeBevel(QRect(8, 256, 601, 2), this);
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         const ListPlace& place = kPlaces[i];
-        QLabel* caption = makeLabel(QString::fromLatin1(kStatisticsCaptions[i]), place.captionAt);
+        QLabel* caption = makeLabel(translatedText(kStatisticsCaptions[i]), place.captionAt);
         m_lists[i] = makeListBox(place.listAt, ListBevel::Soft, caption);
         QLabel* total =
             makeLabel(QString::fromLatin1(place.totalCaption), QPoint(408, place.totalTop));
