@@ -57,26 +57,27 @@ windows() {
 shown() { [ -n "$(windows "$1")" ]; }
 gone() { [ -z "$(windows "$1")" ]; }
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended ($(wait "$pid"; echo "status $?"))"; }
-# An error box has the application's name for its caption, as the main window has at first.
-error_boxes() { windows '^Tessar Reader$' | wc -l; }
+# An error box has the application's name alone for its caption.
 
 # The first start cannot write the deck file type's registration: an error box says so before
 # the catalogue loads.
 eventually shown '^Tessar Reader$' || { alive; fail "no error box for the registration"; }
 alive
 xdotool key Return
+eventually gone '^Tessar Reader$' || fail "the error box did not close"
 eventually shown '^Deck Creator. Total' || { alive; fail "no Deck Creator"; }
 
 # "Save deck" (the Deck Creator's button panel stands at (104, 216)) to a new name.
 deck=$(windows '^Deck Creator. Total' | head -1)
-boxes=$(error_boxes)
 xdotool mousemove --window "$deck" 256 235 click 1
 eventually shown '^Save deck as$' || { alive; fail "no save dialog"; }
-sleep 0.3
+dialog=$(windows '^Save deck as$' | head -1)
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$((dialog))" ]; }
+eventually active || fail "the save dialog is not active"
 xdotool type --delay 5 "$scratch/decks/new.tsd"
 xdotool key Return
 eventually gone '^Save deck as$' || fail "the save dialog did not close"
-eventually test "$(error_boxes)" -gt "$boxes" || { alive; fail "no error box for the failed save"; }
+eventually shown '^Tessar Reader$' || { alive; fail "no error box for the failed save"; }
 alive
 [ "$(cat "$scratch/decks/t.tsd")" = $'Stone Warden\r' ] || fail "the old deck changed"
 [ "$(ls -A "$scratch/decks")" = t.tsd ] || fail "files left: $(ls -A "$scratch/decks")"

@@ -17,7 +17,6 @@
 #include "core/print/page_layout.h"
 #include "core/tools/plural.h"
 #include "platform/paint/card_face_painter.h"
-#include "platform/text/file_name.h"
 #include "platform/text/safe_save.h"
 
 namespace tessar {
@@ -130,7 +129,7 @@ int writeSheets(const CardList& deck, const SheetsRequest& request, std::ostream
     }
     painter.end();
     try {
-        saveFileSafely(qtFileName(request.output.native()), pdf);
+        saveFileSafely(request.output, pdf);
     } catch (const FileWriteError& e) {
         err << "tessar-cli: cannot write \"" << request.output.string()
             << "\": " << e.reason().toStdString() << "\n";

@@ -1,34 +1,147 @@
 #include "platform/text/safe_save.h"
 
-#include <QSaveFile>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/text/file_name.h"
 
 namespace tessar {
+
+namespace {
+
+// mkstemp's six letters and digits after the file's own name.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+bool isTemporaryOf(std::string_view entry, std::string_view name) {
+    if (entry.size() != name.size() + kTemporarySuffix.size() || !entry.starts_with(name) ||
+        entry[name.size()] != '.')
+        return false;
+    for (const char c : entry.substr(name.size() + 1))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+// Removes what a save ended by a signal or a crash left beside `path`: a regular file of ours
+// named like our temporaries and still with mkstemp's private mode (the save gives the
+// temporary its final mode only just before the rename).
+void removeLeftTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    const std::string name = path.filename().native();
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isTemporaryOf(entry->d_name, name)) continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 07777) == 0600)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// The mode a new file gets: the old file's, else what the umask leaves of 0666.
+mode_t modeFor(const std::filesystem::path& path) {
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// A temporary file beside the target, removed unless it was renamed over the target.
+class Temporary {
+public:
+    explicit Temporary(const std::filesystem::path& target)
+        : m_name(target.native() + std::string(kTemporarySuffix)) {
+        m_fd = ::mkostemp(m_name.data(), O_CLOEXEC);
+    }
+    ~Temporary() {
+        if (m_fd >= 0) ::close(m_fd);
+        if (!m_renamed) ::unlink(m_name.c_str());
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    bool opened() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+    // Closes the file; false (errno set) when the system reports a late write error.
+    bool close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+    bool renameTo(const std::filesystem::path& target) {
+        m_renamed = ::rename(m_name.c_str(), target.c_str()) == 0;
+        return m_renamed;
+    }
+
+private:
+    std::string m_name;
+    int m_fd = -1;
+    bool m_renamed = false;
+};
+
+bool writeAll(int fd, QByteArrayView bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written =
+            ::write(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (written < 0 && errno == EINTR) continue;
+        // A write that takes nothing without an error would loop for ever: count it as full.
+        if (written == 0) errno = ENOSPC;
+        if (written <= 0) return false;
+        done += written;
+    }
+    return true;
+}
+
+// Makes the rename itself last; a file system that cannot sync a folder says EINVAL.
+bool syncFolder(const std::filesystem::path& target) {
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
+}
+
+}  // namespace
 
 FileWriteError::FileWriteError(const QString& path, const QString& reason)
     : std::runtime_error(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason).toStdString()),
       m_path(path),
       m_reason(reason) {}
 
-void saveFileSafely(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    // The reason must be read before cancelWriting() resets it.
-    const auto fail = [&file, &path] {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw FileWriteError(path, reason);
+void saveFileSafely(const std::filesystem::path& path, QByteArrayView bytes) {
+    const auto fail = [&path](int error) {
+        throw FileWriteError(qtFileName(path.native()),
+                             QString::fromLocal8Bit(std::strerror(error)));
     };
-    // Unbuffered, so that each short write comes back here; retried, the next write gives the
-    // kernel's reason (a buffered flush that fails part-way reports "Unknown error").
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fail();
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) fail();
-        done += written;
+    // A link stays a link: its target is the file replaced.
+    struct stat link {};
+    std::filesystem::path target = path;
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        std::error_code ec;
+        target = std::filesystem::weakly_canonical(path, ec);
+        if (ec) fail(ec.value());
     }
-    // commit() may report success after its own final flush failed: flush here and check.
-    if (!file.flush()) fail();
-    if (!file.commit()) fail();
+    removeLeftTemporaries(target);
+    const mode_t mode = modeFor(target);
+    Temporary temporary(target);
+    if (!temporary.opened()) fail(errno);
+    if (!writeAll(temporary.fd(), bytes)) fail(errno);
+    if (::fchmod(temporary.fd(), mode) != 0 || ::fsync(temporary.fd()) != 0) fail(errno);
+    if (!temporary.close() || !temporary.renameTo(target) || !syncFolder(target)) fail(errno);
 }
 
 void reportFileSizeLimitAsError() {

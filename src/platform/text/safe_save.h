@@ -1,10 +1,11 @@
 #pragma once
 // Writing a whole file so that a failure leaves the old one as it was: the bytes go to a
-// temporary file beside it, which replaces the old file only once every write and the final
-// flush have succeeded.
+// temporary file beside it, which replaces the old file only once every write has succeeded
+// and the bytes are on the disk.
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <filesystem>
 #include <stdexcept>
 
 namespace tessar {
@@ -21,9 +22,11 @@ private:
     QString m_reason;
 };
 
-// Replaces the file at `path` by `bytes`. Throws FileWriteError when any step fails; the old
-// file then keeps every byte it had and no temporary file is left behind.
-void saveFileSafely(const QString& path, const QByteArray& bytes);
+// Replaces the file at `path` (through a symbolic link, its target) by `bytes`. The new file
+// keeps the old one's permissions, read-only ones too. Throws FileWriteError when any step
+// fails; the old file then keeps every byte it had and no temporary file is left behind. A
+// temporary that an ended save left beside the file ("deck.tsd.XXXXXX") is removed first.
+void saveFileSafely(const std::filesystem::path& path, QByteArrayView bytes);
 
 // Makes a write past the process's file-size limit fail with "File too large", which the save
 // reports, instead of SIGXFSZ ending the program with the user's work unsaved. main() calls it

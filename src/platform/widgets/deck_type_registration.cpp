@@ -79,7 +79,7 @@ bool writeIfDifferent(const QString& path, const QByteArray& bytes) {
         throw std::runtime_error(QStringLiteral("Cannot create the folder \"%1\": %2")
                                      .arg(folder, QString::fromStdString(ec.message()))
                                      .toStdString());
-    saveFileSafely(path, bytes);
+    saveFileSafely(fileSystemPath(path), bytes);
     return true;
 }
 

@@ -310,7 +310,7 @@ void Tuserf::bsaveClick() {
 
     // A failed save leaves the old file, the modified flag and the deck name as they were.
     try {
-        saveFileSafely(*chosen, QByteArray::fromStdString(deckFileText(m_deck.cards())));
+        saveFileSafely(fileSystemPath(*chosen), deckFileText(m_deck.cards()));
     } catch (const FileWriteError& e) {
         m_dialogs.showError(
             QStringLiteral("Cannot save the deck as \"%1\": %2").arg(*chosen, e.reason()), this);
