@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs into a throw-away prefix and runs the installed programs as a user would: the reader
 # finds the samples through XDG_DATA_DIRS, a portable copy reads its own folder even when the
-# folder's name is not UTF-8, and --help/--version need no display.
+# folder's name is not UTF-8, --help/--version need no display, and a deck opened the way the
+# desktop opens it (gio open) starts the installed program, or a portable copy while it exists.
 set -euo pipefail
 build=$1
 version=$2
@@ -15,7 +16,13 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 programs=$(ls "$prefix/bin" | tr '\n' ' ')
 [ "$programs" = "tessar-cli tessar-reader " ] || fail "bin/ holds: $programs"
 
-desktop-file-validate "$prefix/share/applications/tessar-reader.desktop"
+id=io.github.tessar_reader.TessarReader
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+# The install refreshed the prefix's databases.
+grep -qx '50:application/x-tessar-reader-deck:\*.tsd' "$prefix/share/mime/globs2" ||
+    fail "the prefix's MIME database does not know *.tsd"
+grep -qx "application/x-tessar-reader-deck=$id.desktop;" \
+    "$prefix/share/applications/mimeinfo.cache" || fail "the desktop database lacks the entry"
 if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml >/dev/null
 fi
@@ -33,9 +40,10 @@ nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 "${nodisplay[@]}" "$prefix/bin/tessar-cli" --version | grep -q "$version" || fail "cli --version"
 grep -q "Tessar Reader $version" "$prefix/share/man/man1/tessar-cli.1" || fail "man page version"
 
-# Starts the reader offscreen in a fresh home and prints the number of cards it shows.
+# Starts the reader offscreen in a fresh home (or $READER_HOME) and prints the number of cards
+# it shows.
 cards_shown() {
-    local log="$scratch/reader.log" home="$scratch/home-$RANDOM"
+    local log="$scratch/reader.log" home="${READER_HOME:-$scratch/home-$RANDOM}"
     mkdir -p "$home"
     HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
         QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="tessar.catalogue.info=true" \
@@ -74,4 +82,51 @@ shown=$(cd "$decoy" && XDG_DATA_DIRS="$prefix/share" cards_shown "$portable/tess
 expected=$("$prefix/bin/tessar-cli" dump "$decoy" | wc -l)
 shown=$(cards_shown "$portable/tessar-reader" --spoilers "$decoy")
 [ "$shown" = "$expected" ] || fail "--spoilers shows $shown cards, not $expected"
+# Opening a deck as the desktop does, in a home of its own, with the prefix installed on the
+# PATH and in XDG_DATA_DIRS.
+desk="$scratch/desk"
+mkdir -p "$desk"
+printf 'Frost Herald\r\n' >"$desk/my deck.tsd"
+export READER_HOME="$desk" PATH="$prefix/bin:$PATH" XDG_DATA_DIRS="$prefix/share:/usr/share"
+user_entry="$desk/.local/share/applications/$id.Portable.desktop"
+
+# Ends the program that was started with the deck; fails when none starts in 10 s.
+opened_by() {
+    local program=$1 proc
+    for _ in $(seq 100); do
+        for proc in /proc/[0-9]*; do
+            [ "$(readlink "$proc/exe" 2>/dev/null)" = "$program" ] || continue
+            tr '\0' '\n' <"$proc/cmdline" 2>/dev/null | grep -qxF -- "$desk/my deck.tsd" || continue
+            kill "${proc#/proc/}"
+            return 0
+        done
+        sleep 0.1
+    done
+    return 1
+}
+gio_open() {
+    HOME="$desk" XDG_DATA_HOME="$desk/.local/share" XDG_CONFIG_HOME="$desk/.config" \
+        QT_QPA_PLATFORM=offscreen gio open "$desk/my deck.tsd" 2>>"$scratch/opened.log"
+}
+
+if command -v gio >/dev/null; then
+    gio_open || fail "gio open failed"
+    opened_by "$prefix/bin/tessar-reader" || fail "gio open did not start the installed program"
+    [ ! -e "$user_entry" ] || fail "the installed program wrote an entry of its own"
+
+    # A portable copy registers itself for the user; decks open with it while it is there.
+    copy="$scratch/build copy"
+    mkdir -p "$copy"
+    cp "$prefix/bin/tessar-reader" "$samples/Northlands.tsp" "$copy/"
+    cards_shown "$copy/tessar-reader" >/dev/null
+    [ -e "$user_entry" ] || fail "the portable copy wrote no entry"
+    gio_open && opened_by "$copy/tessar-reader" || fail "gio open did not start the portable copy"
+
+    # Once it is deleted, decks open with the installed program again, which drops the entry.
+    rm -r "$copy"
+    gio_open && opened_by "$prefix/bin/tessar-reader" ||
+        fail "gio open did not start the installed program after the copy was deleted"
+    cards_shown "$prefix/bin/tessar-reader" >/dev/null
+    [ ! -e "$user_entry" ] || fail "the entry of the deleted copy stayed"
+fi
 echo "install test passed"

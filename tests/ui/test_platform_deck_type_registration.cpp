@@ -45,6 +45,16 @@ protected:
         m_oldDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("HOME", QFile::encodeName(m_home.path()));
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
+        m_tryExec = m_home.filePath(R"(Card Games/"fun"/tessar-reader)");
+        writeProgram(m_tryExec, "");
+        m_program = fileSystemPath(m_tryExec);
+        m_exec = '"' + m_home.path() + R"(/Card Games/\\"fun\\"/tessar-reader")";
+    }
+
+    // An executable shell script.
+    static void writeProgram(const QString& path, const QByteArray& script) {
+        writeAll(path, "#!/bin/sh\n" + script);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void TearDown() override {
@@ -56,7 +66,9 @@ protected:
     QString dataFile(const char* path) const {
         return QDir(dataHome()).filePath(QString::fromUtf8(path));
     }
-    QString entryPath() const { return dataFile("applications/tessar-reader.desktop"); }
+    QString entryPath() const {
+        return QDir(dataHome()).filePath("applications/" + portableEntryName());
+    }
     QString packagePath() const { return dataFile("mime/packages/tessar-reader-deck.xml"); }
 
     QStringList execLines() const {
@@ -65,14 +77,18 @@ protected:
             .filter(QRegularExpression("^Exec="));
     }
 
-    // The packaged entry with the Exec this registration writes.
-    QByteArray expectedEntry(const QString& exec) const {
-        return readAll(sourceFile("packaging/tessar-reader.desktop"))
-            .replace("Exec=tessar-reader %f", ("Exec=" + exec + " %f").toUtf8());
+    // The packaged entry with the name, Exec and TryExec of a portable copy.
+    QByteArray expectedEntry(const QString& exec, const QString& tryExec) const {
+        return readAll(sourceFile("packaging/io.github.tessar_reader.TessarReader.desktop"))
+            .replace("Name=Tessar Reader\n", "Name=Tessar Reader (portable copy)\n")
+            .replace("Exec=tessar-reader %f",
+                     ("Exec=" + exec + " %f\nTryExec=" + tryExec).toUtf8());
     }
 
-    const std::filesystem::path m_program = "/opt/Card Games/\"fun\"/tessar-reader";
-    const QString m_exec = R"("/opt/Card Games/\\"fun\\"/tessar-reader")";
+    // A program that is there, in a folder whose name needs quoting in an Exec key.
+    std::filesystem::path m_program;
+    QString m_exec;
+    QString m_tryExec;
     QTemporaryDir m_home;
     QByteArray m_oldHome;
     QByteArray m_oldDataHome;
@@ -88,9 +104,10 @@ TEST_F(DeckTypeRegistrationTest, WritesThePackageTheEntryAndTheIconIntoTheUsersD
     EXPECT_TRUE(package.contains(R"(<sub-class-of type="text/plain"/>)"));
     EXPECT_EQ(package, readAll(sourceFile("packaging/tessar-reader-deck.xml")));
 
-    // The installed entry differs only in its Exec, which finds the program on the PATH.
+    // The packaged entry differs in its name and in its Exec, which finds the program on the
+    // PATH; the portable copy's entry names it apart and starts this copy.
     const QByteArray entry = readAll(entryPath());
-    EXPECT_EQ(entry, expectedEntry(m_exec));
+    EXPECT_EQ(entry, expectedEntry(m_exec, m_tryExec));
     for (const char* key : {"\nComment=", "\nKeywords=", "\nCategories=Game;CardGame;\n",
                             "\nMimeType=application/x-tessar-reader-deck;\n"})
         EXPECT_TRUE(entry.contains(key)) << key;
@@ -104,7 +121,8 @@ TEST_F(DeckTypeRegistrationTest, WrittenEntryPassesTheValidator) {
     const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
     if (validator.isEmpty()) GTEST_SKIP() << "desktop-file-validate is not installed";
     ASSERT_TRUE(writeDeckFileType(m_program, dataHome()));
-    for (const QString& entry : {entryPath(), sourceFile("packaging/tessar-reader.desktop")}) {
+    for (const QString& entry :
+         {entryPath(), sourceFile("packaging/io.github.tessar_reader.TessarReader.desktop")}) {
         QProcess process;
         process.start(validator, {entry});
         ASSERT_TRUE(process.waitForFinished());
@@ -122,7 +140,8 @@ TEST_F(DeckTypeRegistrationTest, DesktopDatabasesAreUpdatedWhereTheToolsAreInsta
     }
     if (!QStandardPaths::findExecutable("update-desktop-database").isEmpty()) {
         EXPECT_TRUE(readAll(dataFile("applications/mimeinfo.cache"))
-                        .contains("application/x-tessar-reader-deck=tessar-reader.desktop;"));
+                        .contains("application/x-tessar-reader-deck=" +
+                                  portableEntryName().toUtf8() + ";"));
     }
 }
 
@@ -141,8 +160,9 @@ TEST_F(DeckTypeRegistrationTest, FileThatDoesNotHoldWhatWouldBeWrittenIsWrittenA
     };
     const Case cases[] = {
         {"empty package, as a full disk left it", "mime/packages/tessar-reader-deck.xml", ""},
-        {"empty entry", "applications/tessar-reader.desktop", ""},
-        {"entry of a program since moved", "applications/tessar-reader.desktop",
+        {"empty entry", "applications/io.github.tessar_reader.TessarReader.Portable.desktop", ""},
+        {"entry of a program since moved",
+         "applications/io.github.tessar_reader.TessarReader.Portable.desktop",
          "[Desktop Entry]\nExec=/elsewhere/tessar-reader %f\n"},
         {"empty icon", "icons/hicolor/64x64/apps/tessar-reader.png", ""},
     };
@@ -170,7 +190,7 @@ TEST_F(DeckTypeRegistrationTest, TypeThatAnotherProgramRegisteredIsLeftAlone) {
              "  <mime-type type=\"application/x-other-deck\"><glob pattern=\"*.tsd\"/>"
              "</mime-type>\n</mime-info>\n");
     QProcess::execute(QStringLiteral("update-mime-database"), {dataFile("mime")});
-    EXPECT_TRUE(deckExtensionClaimed());
+    EXPECT_EQ(deckGlobType({dataHome()}), "application/x-other-deck");
     EXPECT_FALSE(registerDeckFileType(m_program));
     EXPECT_FALSE(QFile::exists(packagePath()));
     EXPECT_FALSE(QFile::exists(entryPath()));
@@ -201,8 +221,7 @@ TEST_F(DeckTypeRegistrationTest, GioOpenStartsTheProgramWithTheDeck) {
         const QString program = dir + "/tessar-reader";
         const QString ran = m_home.filePath(QStringLiteral("ran"));
         QFile::remove(ran);
-        writeAll(program, "#!/bin/sh\necho \"$1\" > '" + ran.toUtf8() + "'\n");
-        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeProgram(program, "echo \"$1\" > '" + ran.toUtf8() + "'\n");
         writeDeckFileType(fileSystemPath(program), dataHome());
         const QString deck = m_home.filePath(QStringLiteral("my deck.tsd"));
         writeAll(deck, "Ember Fox\r\n");
@@ -215,6 +234,124 @@ TEST_F(DeckTypeRegistrationTest, GioOpenStartsTheProgramWithTheDeck) {
         for (int i = 0; i < 500 && readAll(ran).isEmpty(); ++i) usleep(20'000);
         EXPECT_EQ(readAll(ran), deck.toUtf8() + "\n");
     }
+}
+
+// An installed copy: a system data folder with the packaged entry, as `cmake --install` leaves
+// it, with or without the databases updated.
+TEST_F(DeckTypeRegistrationTest, InstalledEntryIsUsedWhenTheDatabaseAnswersForIt) {
+    struct Case {
+        const char* name;
+        bool startsThisProgram;
+        bool systemDatabaseUpdated;
+        // What the user's folder gets.
+        bool userPackage;
+        bool userEntry;
+    };
+    const Case cases[] = {
+        {"installed and registered: nothing to do", true, true, false, false},
+        {"installed, database never updated: the type only", true, false, true, false},
+        {"another copy installed: this copy's own entry", false, true, true, true},
+    };
+    const QByteArray oldDataDirs = qgetenv("XDG_DATA_DIRS");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A folder of its own per case (a colon would split XDG_DATA_DIRS).
+        const QString system = m_home.filePath("system " + QString::number(&c - cases));
+        const QString installed = m_home.filePath(QStringLiteral("installed/tessar-reader"));
+        writeProgram(installed, "");
+        const QString exec = QString::fromStdString(*desktopExecProgram(
+            c.startsThisProgram ? m_program.native() : fileSystemPath(installed).native()));
+        writeAll(QDir(system).filePath("applications/" + installedEntryName()),
+                 readAll(sourceFile("packaging/io.github.tessar_reader.TessarReader.desktop"))
+                     .replace("Exec=tessar-reader", ("Exec=" + exec).toUtf8()));
+        writeAll(QDir(system).filePath("mime/packages/tessar-reader-deck.xml"),
+                 readAll(sourceFile("packaging/tessar-reader-deck.xml")));
+        if (c.systemDatabaseUpdated)
+            QProcess::execute(QStringLiteral("update-mime-database"),
+                              {QDir(system).filePath("mime")});
+        QDir(dataHome()).removeRecursively();
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(system));
+
+        EXPECT_EQ(installedEntryStarts(m_program, dataFolders().system), c.startsThisProgram);
+        EXPECT_EQ(registerDeckFileType(m_program), c.userPackage);
+        EXPECT_EQ(QFile::exists(packagePath()), c.userPackage);
+        EXPECT_EQ(QFile::exists(entryPath()), c.userEntry);
+        // Either way a deck now resolves to the type, for the user.
+        EXPECT_EQ(deckGlobType(QStringList{dataHome(), system}), kDeckMimeType);
+    }
+    qputenv("XDG_DATA_DIRS", oldDataDirs);
+}
+
+TEST_F(DeckTypeRegistrationTest, EntryWhoseProgramIsGoneIsRemovedWithItsLink) {
+    const QString program = m_home.filePath(QStringLiteral("100% build/tessar-reader"));
+    writeProgram(program, "");
+    writeDeckFileType(fileSystemPath(program), dataHome());
+    const QString link = dataFile("tessar-reader/tessar-reader");
+    ASSERT_TRUE(QFileInfo(link).isSymLink());
+    // An entry of the id the user's entry had before, of a program that is gone too.
+    const QString earlier = dataFile("applications/tessar-reader.desktop");
+    writeAll(earlier,
+             "[Desktop Entry]\nExec=/nowhere/tessar-reader %f\n"
+             "MimeType=application/x-tessar-reader-deck;\n");
+
+    // The earlier entry goes; the entry of the program that is still there stays.
+    EXPECT_TRUE(removeEntriesOfGonePrograms(dataHome()));
+    ASSERT_TRUE(QFile::exists(entryPath()));
+    EXPECT_FALSE(QFile::exists(earlier));
+    QFile::remove(program);
+    EXPECT_TRUE(removeEntriesOfGonePrograms(dataHome()));
+    EXPECT_FALSE(QFile::exists(entryPath()));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    if (!QStandardPaths::findExecutable("update-desktop-database").isEmpty()) {
+        EXPECT_FALSE(readAll(dataFile("applications/mimeinfo.cache")).contains(".Portable."));
+    }
+    // The type stays: an installed copy still opens decks of it.
+    EXPECT_TRUE(QFile::exists(packagePath()));
+}
+
+// The disk fills while the databases are updated: the files are whole, the databases are not.
+// The start tells it once, later starts run the tools again, and a start with room mends it.
+TEST_F(DeckTypeRegistrationTest, DatabasesCutShortAreUpdatedAgainAndTheFailureToldOnce) {
+    for (const char* tool : {"update-mime-database", "update-desktop-database"})
+        if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is missing";
+    FailingFolder folder(WriteFailure::FullDisk);
+    if (const std::string why = folder.unavailable(); !why.empty()) GTEST_SKIP() << why;
+    const QString home = folder.filePath(QStringLiteral("share"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home));
+    // Where the failure told is remembered, apart from the full disk.
+    const QTemporaryDir runtime;
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    ASSERT_TRUE(registerDeckFileType(m_program));
+    // What a cut-short update leaves: the packages and the entry, no database.
+    for (const QString& name : QDir(home + "/mime").entryList(QDir::Files))
+        QFile::remove(home + "/mime/" + name);
+    QDir(home + "/mime/application").removeRecursively();
+    QFile::remove(home + "/applications/mimeinfo.cache");
+
+    const auto start = [&] {
+        try {
+            registerDeckFileType(m_program);
+            return std::string("no failure");
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+    };
+    const std::string told = folder.run(start);
+    EXPECT_TRUE(QString::fromStdString(told).contains("update-mime-database failed")) << told;
+    EXPECT_TRUE(QString::fromStdString(told).contains("does not know deck files (*.tsd)")) << told;
+    EXPECT_TRUE(QString::fromStdString(told).contains("does not list " + portableEntryName()))
+        << told;
+    EXPECT_EQ(start(), "no failure");
+    EXPECT_NE(deckGlobType({home}), kDeckMimeType);
+
+    folder.makeRoom();
+    EXPECT_EQ(start(), "no failure");
+    EXPECT_EQ(deckGlobType({home}), kDeckMimeType);
+    EXPECT_TRUE(
+        readAll(home + "/applications/mimeinfo.cache").contains(portableEntryName().toUtf8()));
+    EXPECT_TRUE(QDir(runtime.path()).isEmpty());
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
 }
 
 class RegistrationFailureTest : public DeckTypeRegistrationTest,
@@ -238,8 +375,8 @@ TEST_P(RegistrationFailureTest, FailureIsReportedAndTheNextStartWritesItWhole) {
     folder.makeRoom();
     EXPECT_TRUE(writeDeckFileType(m_program, home));
     const QDir written(home);
-    EXPECT_EQ(readAll(written.filePath("applications/tessar-reader.desktop")),
-              expectedEntry(m_exec));
+    EXPECT_EQ(readAll(written.filePath("applications/" + portableEntryName())),
+              expectedEntry(m_exec, m_tryExec));
     EXPECT_EQ(readAll(written.filePath("mime/packages/tessar-reader-deck.xml")),
               readAll(sourceFile("packaging/tessar-reader-deck.xml")));
 }

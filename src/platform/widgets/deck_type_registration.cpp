@@ -1,16 +1,20 @@
 #include "platform/widgets/deck_type_registration.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 
 #include "core/desktop/desktop_exec.h"
+#include "core/desktop/desktop_files.h"
+#include "core/version.h"
 #include "platform/paint/artwork.h"
 #include "platform/text/file_name.h"
 #include "platform/text/safe_save.h"
@@ -20,10 +24,27 @@ namespace tessar {
 namespace {
 
 const QString kPackagePath = QStringLiteral("mime/packages/tessar-reader-deck.xml");
-const QString kEntryPath = QStringLiteral("applications/tessar-reader.desktop");
 const QString kIconPath = QStringLiteral("icons/hicolor/64x64/apps/tessar-reader.png");
 const QString kLinkPath = QStringLiteral("tessar-reader/tessar-reader");
+// The id the user's entry had before it took an id of its own.
+const QString kEarlierEntryName = QStringLiteral("tessar-reader.desktop");
+// Remembers the failure told last, so a start that fails the same way stays quiet. It lies
+// in the runtime folder (memory, for the session): the data folder may be the full disk.
+const QString kFailureName = QStringLiteral("tessar-reader-registration-failure");
 constexpr int kIconSize = 64;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("DeckTypeRegistration", text);
+}
+
+QString entryPath(const QString& dataHome, const QString& name) {
+    return QDir(dataHome).filePath(QStringLiteral("applications/") + name);
+}
+
+std::string readText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
 
 QByteArray mimePackage() {
     return QByteArrayLiteral(
@@ -41,16 +62,18 @@ QByteArray mimePackage() {
                "</mime-info>\n");
 }
 
-QByteArray desktopEntry(const std::string& execProgram) {
+// The entry of a portable copy: named apart from the installed program's, and ignored by the
+// desktop (TryExec) once its program is gone.
+QByteArray desktopEntry(const std::string& execProgram, const std::string& tryExec) {
     return QByteArrayLiteral(
                "[Desktop Entry]\n"
                "Type=Application\n"
-               "Name=Tessar Reader\n"
+               "Name=Tessar Reader (portable copy)\n"
                "Comment=Browse the card lists of a card game and build decks\n"
                "Keywords=cards;deck;spoiler;collectible;\n"
                "Exec=") +
-           QByteArray::fromStdString(execProgram) + QByteArrayLiteral(" %f\nMimeType=") +
-           kDeckMimeType +
+           QByteArray::fromStdString(execProgram) + QByteArrayLiteral(" %f\nTryExec=") +
+           QByteArray::fromStdString(tryExec) + QByteArrayLiteral("\nMimeType=") + kDeckMimeType +
            QByteArrayLiteral(
                ";\n"
                "Icon=tessar-reader\n"
@@ -106,58 +129,191 @@ bool linkIfDifferent(const std::filesystem::path& link, const std::filesystem::p
     return true;
 }
 
-// Runs a database tool on a folder when the tool is installed; its failure leaves the files in
-// place for the desktop to pick up later.
-void runIfInstalled(const QString& tool, const QString& folder) {
+// Runs a database tool on a folder; what went wrong, or empty when it ran well.
+QString runTool(const QString& tool, const QString& folder) {
     const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty()) return;
+    if (program.isEmpty()) return tr("%1 is not installed").arg(tool);
     QProcess process;
     process.start(program, {folder});
-    process.waitForFinished();
+    if (!process.waitForFinished())
+        return tr("%1 did not finish: %2").arg(tool, process.errorString());
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) return {};
+    const QString output = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    return tr("%1 failed: %2").arg(tool, output.section(u'\n', 0, 0));
+}
+
+bool mimeDatabaseAnswers(const QString& dataHome) {
+    return deckGlobType({dataHome}) == QLatin1String(kDeckMimeType);
+}
+
+bool desktopDatabaseLists(const QString& dataHome) {
+    const std::string cache =
+        readText(QDir(dataHome).filePath(QStringLiteral("applications/mimeinfo.cache")));
+    const auto entries = keyFileValue(cache, "MIME Cache", kDeckMimeType);
+    if (!entries) return false;
+    const std::vector<std::string> names = keyFileList(*entries);
+    return std::find(names.begin(), names.end(), portableEntryName().toStdString()) != names.end();
+}
+
+// The program an entry starts, by its path or its name on the PATH; empty when none.
+std::filesystem::path programOfEntry(const std::string& entry, const char* key) {
+    const auto value = keyFileValue(entry, "Desktop Entry", key);
+    // TryExec holds a path; Exec a command line whose first word is quoted as needed.
+    const auto program = !value ? std::nullopt
+                         : std::string_view(key) == "TryExec"
+                             ? std::optional(unescapedString(*value))
+                             : execProgramOf(*value);
+    if (!program || program->empty()) return {};
+    if (program->front() == '/') return *program;
+    const QString found = QStandardPaths::findExecutable(qtFileName(*program));
+    return found.isEmpty() ? std::filesystem::path() : fileSystemPath(found);
+}
+
+bool opensDecks(const std::string& entry) {
+    const auto types = keyFileValue(entry, "Desktop Entry", "MimeType");
+    if (!types) return false;
+    const std::vector<std::string> list = keyFileList(*types);
+    return std::find(list.begin(), list.end(), kDeckMimeType) != list.end();
 }
 
 }  // namespace
 
-bool deckExtensionClaimed() {
-    return !QMimeDatabase()
-                .mimeTypeForFile(QStringLiteral("x.tsd"), QMimeDatabase::MatchExtension)
-                .isDefault();
+QString installedEntryName() {
+    return QString::fromUtf8(kApplicationId.data(), kApplicationId.size()) +
+           QStringLiteral(".desktop");
 }
 
-bool writeDeckFileType(const std::filesystem::path& program, const QString& dataHome) {
-    const QDir home(dataHome);
-    std::optional<std::string> exec = desktopExecProgram(program.native());
-    bool wrote = false;
-    if (!exec) {
-        const std::filesystem::path link = fileSystemPath(home.filePath(kLinkPath));
-        exec = desktopExecProgram(link.native());
-        if (!exec)
-            throw std::runtime_error(
-                QStringLiteral("The path \"%1\" cannot be written into a desktop entry")
-                    .arg(qtFileName(link.native()))
-                    .toStdString());
-        wrote = linkIfDifferent(link, program);
+QString portableEntryName() {
+    return QString::fromUtf8(kApplicationId.data(), kApplicationId.size()) +
+           QStringLiteral(".Portable.desktop");
+}
+
+DataFolders dataFolders() {
+    DataFolders folders;
+    folders.user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    folders.system = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    folders.system.removeAll(folders.user);
+    return folders;
+}
+
+QString deckGlobType(const QStringList& folders) {
+    std::vector<std::string> files;
+    for (const QString& folder : folders)
+        files.push_back(readText(QDir(folder).filePath(QStringLiteral("mime/globs2"))));
+    const auto type = globType(files, "*.tsd");
+    return type ? QString::fromStdString(*type) : QString();
+}
+
+bool installedEntryStarts(const std::filesystem::path& program, const QStringList& system) {
+    for (const QString& folder : system) {
+        const std::string entry = readText(entryPath(folder, installedEntryName()));
+        if (!opensDecks(entry)) continue;
+        const std::filesystem::path started = programOfEntry(entry, "Exec");
+        std::error_code ec;
+        if (!started.empty() && std::filesystem::equivalent(started, program, ec)) return true;
     }
-    wrote = writeIfDifferent(home.filePath(kIconPath), iconPng()) || wrote;
-    wrote = writeIfDifferent(home.filePath(kEntryPath), desktopEntry(*exec)) || wrote;
+    return false;
+}
+
+bool removeEntriesOfGonePrograms(const QString& dataHome) {
+    bool removed = false;
+    for (const QString& name : {portableEntryName(), kEarlierEntryName}) {
+        const QString path = entryPath(dataHome, name);
+        const std::string entry = readText(path);
+        if (!opensDecks(entry)) continue;
+        const std::filesystem::path tryExec = programOfEntry(entry, "TryExec");
+        const std::filesystem::path program =
+            tryExec.empty() ? programOfEntry(entry, "Exec") : tryExec;
+        if (!program.empty() && QFileInfo(qtFileName(program.native())).isExecutable()) continue;
+        removed = QFile::remove(path) || removed;
+    }
+    if (removed) {
+        // The link only served the entries; a portable copy that starts makes it again.
+        QFile::remove(QDir(dataHome).filePath(kLinkPath));
+        runTool(QStringLiteral("update-desktop-database"),
+                QDir(dataHome).filePath(QStringLiteral("applications")));
+    }
+    return removed;
+}
+
+bool writeDeckFileType(const std::filesystem::path& program, const QString& dataHome,
+                       bool withEntry) {
+    const QDir home(dataHome);
+    bool wrote = false;
+    if (withEntry) {
+        std::optional<std::string> exec = desktopExecProgram(program.native());
+        std::filesystem::path started = program;
+        if (!exec) {
+            started = fileSystemPath(home.filePath(kLinkPath));
+            exec = desktopExecProgram(started.native());
+            if (!exec)
+                throw std::runtime_error(
+                    QStringLiteral("The path \"%1\" cannot be written into a desktop entry")
+                        .arg(qtFileName(started.native()))
+                        .toStdString());
+            wrote = linkIfDifferent(started, program);
+        }
+        wrote = writeIfDifferent(home.filePath(kIconPath), iconPng()) || wrote;
+        wrote = writeIfDifferent(entryPath(dataHome, portableEntryName()),
+                                 desktopEntry(*exec, desktopStringValue(started.native()))) ||
+                wrote;
+    }
     // The package goes last: it is what claims the file type.
     wrote = writeIfDifferent(home.filePath(kPackagePath), mimePackage()) || wrote;
-    if (wrote) {
-        runIfInstalled(QStringLiteral("update-mime-database"),
-                       home.filePath(QStringLiteral("mime")));
-        runIfInstalled(QStringLiteral("update-desktop-database"),
-                       home.filePath(QStringLiteral("applications")));
+
+    // Done only when the databases answer; otherwise their tools run (again).
+    QStringList failures;
+    const QString mime = home.filePath(QStringLiteral("mime"));
+    if (wrote || !mimeDatabaseAnswers(dataHome)) {
+        const QString problem = runTool(QStringLiteral("update-mime-database"), mime);
+        if (!mimeDatabaseAnswers(dataHome))
+            failures << tr("The MIME database in \"%1\" does not know deck files (*.tsd)%2")
+                            .arg(mime,
+                                 problem.isEmpty() ? QString() : QStringLiteral(": ") + problem);
     }
+    const QString applications = home.filePath(QStringLiteral("applications"));
+    if (withEntry && (wrote || !desktopDatabaseLists(dataHome))) {
+        const QString problem = runTool(QStringLiteral("update-desktop-database"), applications);
+        if (!desktopDatabaseLists(dataHome))
+            failures << tr("The desktop database in \"%1\" does not list %2%3")
+                            .arg(applications, portableEntryName(),
+                                 problem.isEmpty() ? QString() : QStringLiteral(": ") + problem);
+    }
+    if (!failures.isEmpty())
+        throw std::runtime_error(
+            (failures.join(u'\n') +
+             tr("\nDeck files may not open with Tessar Reader from the desktop; the next start "
+                "tries again."))
+                .toStdString());
     return wrote;
 }
 
 bool registerDeckFileType(const std::filesystem::path& program) {
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (dataHome.isEmpty()) throw std::runtime_error("There is no folder for the user's data");
-    // Our own package, whatever it holds, means the registration is ours to keep whole.
-    if (!QFileInfo::exists(QDir(dataHome).filePath(kPackagePath)) && deckExtensionClaimed())
+    const DataFolders folders = dataFolders();
+    if (folders.user.isEmpty()) throw std::runtime_error("There is no folder for the user's data");
+    removeEntriesOfGonePrograms(folders.user);
+    const bool installed = installedEntryStarts(program, folders.system);
+    const QString type = deckGlobType(QStringList{folders.user} + folders.system);
+    if (type == QLatin1String(kDeckMimeType) && installed) return false;
+    // Another program's type is left alone, unless our own package is there to be kept whole.
+    if (!type.isEmpty() && type != QLatin1String(kDeckMimeType) &&
+        !QFileInfo::exists(QDir(folders.user).filePath(kPackagePath)))
         return false;
-    return writeDeckFileType(program, dataHome);
+
+    const QString failurePath =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+            .filePath(kFailureName);
+    try {
+        const bool wrote = writeDeckFileType(program, folders.user, !installed);
+        QFile::remove(failurePath);
+        return wrote;
+    } catch (const std::runtime_error& e) {
+        const QByteArray failure(e.what());
+        if (readText(failurePath) == failure.toStdString()) return false;
+        QFile remembered(failurePath);
+        if (remembered.open(QIODevice::WriteOnly)) remembered.write(failure);
+        throw;
+    }
 }
 
 }  // namespace tessar
