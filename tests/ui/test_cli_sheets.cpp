@@ -9,27 +9,17 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "cli_process.h"
 #include "pdf_pages.h"
 #include "write_failure.h"
 
 namespace tessar {
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QString err;
-};
+using test::CliRun;
 
-// Runs `tessar-cli sheets ARGS`; `prepare` sets the child up before it starts.
 CliRun sheets(const QStringList& args, const std::function<void(QProcess&)>& prepare = {}) {
-    QProcess cli;
-    if (prepare) prepare(cli);
-    cli.start(QStringLiteral(TESSAR_CLI), QStringList{QStringLiteral("sheets")} + args);
-    CliRun run;
-    if (!cli.waitForFinished(30000)) return run;
-    run.status = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
-    run.err = QString::fromUtf8(cli.readAllStandardError());
-    return run;
+    return test::runCli(QStringList{QStringLiteral("sheets")} + args, prepare);
 }
 
 const QString kDeck = QStringLiteral(TESSAR_TEST_DATA "/northlands16.tsd");

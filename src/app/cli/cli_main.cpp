@@ -1,7 +1,10 @@
 // tessar-cli: the catalogue loader without windows, for looking at spoiler files and decks and
 // for making large test corpora. A command is one entry of the table below.
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "app/cli/analyse.h"
+#include "app/cli/checked_output.h"
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 #include "app/cli/hand.h"
@@ -185,6 +189,13 @@ constexpr std::string_view kNotes =
 int main(int argc, char** argv) {
     tessar::reportFileSizeLimitAsError();
     const std::string version = "(Tessar Reader) " + std::string(tessar::kVersion);
-    return tessar::runCommandLine(tessar::kCommands, {tessar::kNotes, version}, argc, argv,
-                                  std::cout, std::cerr);
+    tessar::CheckedOutput output(STDOUT_FILENO);
+    std::ostream out(&output);
+    const int status = tessar::runCommandLine(tessar::kCommands, {tessar::kNotes, version}, argc,
+                                              argv, out, std::cerr);
+    out.flush();
+    // Output that did not reach its file whole fails the run, whatever the command said.
+    if (output.error() == 0) return status;
+    std::cerr << "tessar-cli: cannot write the output: " << std::strerror(output.error()) << "\n";
+    return tessar::kExitLoadError;
 }

@@ -14,6 +14,7 @@
 #include "core/tools/corpus_generator.h"
 #include "core/tools/plural.h"
 #include "platform/text/deck_collation.h"
+#include "platform/text/safe_save.h"
 
 namespace tessar {
 
@@ -88,7 +89,11 @@ int runCheck(const std::filesystem::path& folder, std::ostream& out, std::ostrea
 int runGenerate(const std::filesystem::path& folder, std::size_t cards, std::size_t editions,
                 std::uint32_t seed, std::ostream& out, std::ostream& err) {
     try {
-        const std::uintmax_t bytes = writeCorpus(folder, cards, editions, seed);
+        const std::uintmax_t bytes =
+            writeCorpus(folder, cards, editions, seed,
+                        [](const std::filesystem::path& file, std::string_view text) {
+                            saveFileSafely(file, text);
+                        });
         out << "Wrote " << plural(cards, "card") << " in " << plural(editions, "file") << " ("
             << plural(bytes, "byte") << ") to " << folder.string() << "\n";
         return kExitOk;

@@ -207,8 +207,17 @@ std::string generateSpoilerText(std::size_t index, std::size_t cards, std::uint3
     return writer.take();
 }
 
+void writeCorpusFile(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out)
+        throw std::runtime_error("Cannot write the file \"" + file.filename().string() + "\"");
+}
+
 std::uintmax_t writeCorpus(const std::filesystem::path& folder, std::size_t cards,
-                           std::size_t editions, std::uint32_t seed) {
+                           std::size_t editions, std::uint32_t seed,
+                           const CorpusFileWriter& write) {
     std::filesystem::create_directories(folder);
     const std::size_t width = std::max<std::size_t>(3, std::to_string(editions).size());
     std::uintmax_t bytes = 0;
@@ -218,10 +227,7 @@ std::uintmax_t writeCorpus(const std::filesystem::path& folder, std::size_t card
         const std::string fileName = "Generated " + number + ".tsp";
         const std::size_t count = cards / editions + (i < cards % editions ? 1 : 0);
         const std::string text = generateSpoilerText(i, count, seed);
-        std::ofstream out(folder / fileName, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) throw std::runtime_error("Cannot write the file \"" + fileName + "\"");
+        write(folder / fileName, text);
         bytes += text.size();
     }
     return bytes;

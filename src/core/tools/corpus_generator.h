@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace tessar {
 
@@ -13,10 +15,17 @@ namespace tessar {
 // their lines with CR LF, even ones with LF.
 std::string generateSpoilerText(std::size_t index, std::size_t cards, std::uint32_t seed);
 
+// Writes one whole file; throws std::runtime_error naming the file that could not be written.
+using CorpusFileWriter =
+    std::function<void(const std::filesystem::path& file, std::string_view bytes)>;
+
+// Writes the file with an ordinary write, which a failure may leave cut short.
+void writeCorpusFile(const std::filesystem::path& file, std::string_view bytes);
+
 // Writes `cards` records spread evenly over `editions` files "Generated 001.tsp", ... into
-// `folder` (created when missing) and returns the bytes written. Throws std::runtime_error
-// naming the file that could not be written.
+// `folder` (created when missing), each through `write`, and returns the bytes written.
 std::uintmax_t writeCorpus(const std::filesystem::path& folder, std::size_t cards,
-                           std::size_t editions, std::uint32_t seed);
+                           std::size_t editions, std::uint32_t seed,
+                           const CorpusFileWriter& write = writeCorpusFile);
 
 }  // namespace tessar
