@@ -23,10 +23,20 @@ grep -qx '50:application/x-tessar-reader-deck:\*.tsd' "$prefix/share/mime/globs2
     fail "the prefix's MIME database does not know *.tsd"
 grep -qx "application/x-tessar-reader-deck=$id.desktop;" \
     "$prefix/share/applications/mimeinfo.cache" || fail "the desktop database lacks the entry"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml >/dev/null
+    appstreamcli validate --no-net "$metainfo" >/dev/null
 fi
-for size in 48x48 64x64 128x128 256x256 scalable; do
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo launches another desktop id"
+# Each screenshot is one of the repository's pictures.
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+pictures=$(sed -n 's|.*<image>.*/docs/\(.*\)</image>.*|\1|p' "$metainfo")
+[ -n "$pictures" ] || fail "the metainfo shows no screenshot"
+for picture in $pictures; do
+    [ -f "$source_dir/docs/$picture" ] || fail "screenshot docs/$picture is not in the repository"
+done
+for size in 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256 scalable; do
     ls "$prefix/share/icons/hicolor/$size/apps/tessar-reader."* >/dev/null ||
         fail "no $size icon"
 done
