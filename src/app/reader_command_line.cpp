@@ -7,19 +7,23 @@
 namespace tessar {
 
 ReaderCommandLine::ReaderCommandLine()
-    : m_spoilers(QStringLiteral("spoilers"),
-                 QStringLiteral("Read the spoiler files of <DIR> instead of the catalogue "
-                                "folder."),
-                 QStringLiteral("DIR")) {
-    m_parser.setApplicationDescription(
-        QStringLiteral("Browses the spoiler lists (*.tsp) of a collectible card game and "
-                       "builds decks (*.tsd)."));
+    : m_spoilers(
+          QStringLiteral("spoilers"),
+          QCoreApplication::translate("tessar::ReaderCommandLine",
+                                      "Read the spoiler files of <DIR> instead of the catalogue "
+                                      "folder."),
+          QCoreApplication::translate("tessar::ReaderCommandLine", "DIR")) {
+    m_parser.setApplicationDescription(QCoreApplication::translate(
+        "tessar::ReaderCommandLine",
+        "Browses the spoiler lists (*.tsp) of a collectible card game and "
+        "builds decks (*.tsd)."));
     m_parser.addHelpOption();
     m_parser.addVersionOption();
     m_parser.addOption(m_spoilers);
-    m_parser.addPositionalArgument(QStringLiteral("deck"),
-                                   QStringLiteral("A deck file to load at start."),
-                                   QStringLiteral("[deck]"));
+    m_parser.addPositionalArgument(
+        QStringLiteral("deck"),
+        QCoreApplication::translate("tessar::ReaderCommandLine", "A deck file to load at start."),
+        QStringLiteral("[deck]"));
 }
 
 void ReaderCommandLine::answerHelpOrVersion() {

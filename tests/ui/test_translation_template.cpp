@@ -57,7 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateEntry{"CoreStatisticsCaption", kUserTextContext, "Enchantments:"},
         TemplateEntry{"CoreColourCaption", kUserTextContext, "Multicolor"},
         TemplateEntry{"AccessibleNameOfTheMainWindow", "tessar::Ttessarf", "Main window on top"},
-        TemplateEntry{"AccessibleNameOfTheDeckCreator", "tessar::Tuserf", "Deck Creator on top"}),
+        TemplateEntry{"AccessibleNameOfTheDeckCreator", "tessar::Tuserf", "Deck Creator on top"},
+        TemplateEntry{"ArrayOfCaptions", "tessar::DetailsPanel", "Type & Class:"},
+        TemplateEntry{"QuestionOfTheDeckCreator", "tessar::Tuserf",
+                      "Deck in has been modified and not saved! Load the deck anyway?"},
+        TemplateEntry{"PlatformBoxTitle", "tessar::QtDialogs", "Warning"},
+        TemplateEntry{"PlatformError", "tessar::QtPrinter",
+                      "There is no default printer. Set one up and try again."}),
     [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 }  // namespace

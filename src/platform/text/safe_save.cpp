@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -118,7 +119,10 @@ bool syncFolder(const std::filesystem::path& target) {
 }  // namespace
 
 FileWriteError::FileWriteError(const QString& path, const QString& reason)
-    : std::runtime_error(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason).toStdString()),
+    : std::runtime_error(
+          QCoreApplication::translate("tessar::FileWriteError", "Cannot write \"%1\": %2")
+              .arg(path, reason)
+              .toStdString()),
       m_path(path),
       m_reason(reason) {}
 

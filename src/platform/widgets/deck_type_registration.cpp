@@ -99,7 +99,8 @@ bool writeIfDifferent(const QString& path, const QByteArray& bytes) {
     std::error_code ec;
     std::filesystem::create_directories(fileSystemPath(folder), ec);
     if (ec)
-        throw std::runtime_error(QStringLiteral("Cannot create the folder \"%1\": %2")
+        throw std::runtime_error(QCoreApplication::translate("tessar::DeckTypeRegistration",
+                                                             "Cannot create the folder \"%1\": %2")
                                      .arg(folder, QString::fromStdString(ec.message()))
                                      .toStdString());
     saveFileSafely(fileSystemPath(path), bytes);
@@ -122,7 +123,8 @@ bool linkIfDifferent(const std::filesystem::path& link, const std::filesystem::p
         std::error_code ignored;
         std::filesystem::remove(fresh, ignored);
         throw std::runtime_error(
-            QStringLiteral("Cannot make the link \"%1\": %2")
+            QCoreApplication::translate("tessar::DeckTypeRegistration",
+                                        "Cannot make the link \"%1\": %2")
                 .arg(qtFileName(link.native()), QString::fromStdString(ec.message()))
                 .toStdString());
     }
@@ -248,7 +250,9 @@ bool writeDeckFileType(const std::filesystem::path& program, const QString& data
             exec = desktopExecProgram(started.native());
             if (!exec)
                 throw std::runtime_error(
-                    QStringLiteral("The path \"%1\" cannot be written into a desktop entry")
+                    QCoreApplication::translate(
+                        "tessar::DeckTypeRegistration",
+                        "The path \"%1\" cannot be written into a desktop entry")
                         .arg(qtFileName(started.native()))
                         .toStdString());
             wrote = linkIfDifferent(started, program);
@@ -290,7 +294,11 @@ bool writeDeckFileType(const std::filesystem::path& program, const QString& data
 
 bool registerDeckFileType(const std::filesystem::path& program) {
     const DataFolders folders = dataFolders();
-    if (folders.user.isEmpty()) throw std::runtime_error("There is no folder for the user's data");
+    if (folders.user.isEmpty())
+        throw std::runtime_error(
+            QCoreApplication::translate("tessar::DeckTypeRegistration",
+                                        "There is no folder for the user's data")
+                .toStdString());
     removeEntriesOfGonePrograms(folders.user);
     const bool installed = installedEntryStarts(program, folders.system);
     const QString type = deckGlobType(QStringList{folders.user} + folders.system);

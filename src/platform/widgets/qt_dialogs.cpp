@@ -68,11 +68,13 @@ QWidget* QtDialogs::ownerWindow(QWidget* owner) const {
 }
 
 bool QtDialogs::askWarning(const QString& text, QWidget* owner) {
-    return askYesNo(ownerWindow(owner), QMessageBox::Warning, QStringLiteral("Warning"), text);
+    return askYesNo(ownerWindow(owner), QMessageBox::Warning,
+                    QCoreApplication::translate("tessar::QtDialogs", "Warning"), text);
 }
 
 bool QtDialogs::askConfirm(const QString& text, QWidget* owner) {
-    return askYesNo(ownerWindow(owner), QMessageBox::NoIcon, QStringLiteral("Confirm"), text);
+    return askYesNo(ownerWindow(owner), QMessageBox::NoIcon,
+                    QCoreApplication::translate("tessar::QtDialogs", "Confirm"), text);
 }
 
 void QtDialogs::showMessage(const QString& text, QWidget* owner) {

@@ -54,7 +54,7 @@ ScreenOverlay::ScreenOverlay(QWidget* parent)
 }
 
 void ScreenOverlay::showLoadingTitle() {
-    m_title = QStringLiteral("Loading spoilers...");
+    m_title = tr("Loading spoilers...");
     m_closing = false;
     present();
 }
@@ -75,7 +75,7 @@ void ScreenOverlay::showLoadingFile(const QString& fileName) {
 }
 
 void ScreenOverlay::showClosing(int mainWindowLeft) {
-    m_title = QStringLiteral("Clearing memory...");
+    m_title = tr("Clearing memory...");
     m_closing = true;
     m_mainWindowLeft = mainWindowLeft - geometry().x();
     m_fileName.reset();
@@ -129,7 +129,7 @@ QRect ScreenOverlay::paintFileLine() {
     if (m_banner.isNull()) m_banner = loadingBanner();
     QPainter painter(&m_picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QString line = QStringLiteral("Loading ") + *m_fileName;
+    const QString line = tr("Loading %1").arg(*m_fileName);
     const QFontMetrics fileMetrics(fileFont(), &m_picture);
     const OverlayLayout layout =
         overlayLayout(width(), height(), 0, fileMetrics.horizontalAdvance(line), m_mainWindowLeft);

@@ -60,7 +60,7 @@ Taboutf::Taboutf(DesktopShell& shell, QString authorAddress, QWidget* parent)
     m_image->setMouseTracking(true);
     m_image->installEventFilter(this);
 
-    m_version = makeLabel(QStringLiteral("Tessar Reader v ") + QString::fromUtf8(kVersion),
+    m_version = makeLabel(tr("Tessar Reader v %1").arg(QString::fromUtf8(kVersion)),
                           labelFont(QStringLiteral("Arial Narrow")), QRect(110, 148, 97, 15), this);
     // The version has no events of its own: the pointer over it is over the picture.
     m_version->setMouseTracking(true);
@@ -71,7 +71,7 @@ Taboutf::Taboutf(DesktopShell& shell, QString authorAddress, QWidget* parent)
     // A longer address keeps its left edge and grows to the right.
     m_link->resize(std::max(m_link->width(), m_link->sizeHint().width()), m_link->height());
 
-    m_ok = makeSilverButton(QStringLiteral("OK"), QRect(120, 174, 73, 17), this);
+    m_ok = makeSilverButton(tr("OK"), QRect(120, 174, 73, 17), this);
     m_ok->setAlternativeFill(false);
     m_ok->setTransparent(true);
 

@@ -59,7 +59,7 @@ QLabel* AnalysisWindow::makeLabel(const QString& text, const QPoint& place) {
 
 TFlatButton* AnalysisWindow::makeOkPanel(const QPoint& place) {
     QWidget* panel = makePanel(QRect(place, QSize(105, 41)), kBluePanelColour, this);
-    TFlatButton* ok = makeSilverButton(QStringLiteral("OK"), QRect(8, 8, 89, 25), panel);
+    TFlatButton* ok = makeSilverButton(tr("OK"), QRect(8, 8, 89, 25), panel);
     connect(ok, &TFlatButton::clicked, this, &QWidget::close);
     return ok;
 }

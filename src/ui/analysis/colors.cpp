@@ -33,7 +33,7 @@ constexpr std::array<ColourPlace, kColourCount + 1> kPlaces{{
 }  // namespace
 
 Tcolorform::Tcolorform(const Forms& forms, Dialogs& dialogs)
-    : AnalysisWindow(forms, dialogs, QStringLiteral("Deck colors"), QSize(618, 400)) {
+    : AnalysisWindow(forms, dialogs, tr("Deck colors"), QSize(618, 400)) {
     setWindowModality(Qt::ApplicationModal);
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         const ColourPlace& place = kPlaces[i];

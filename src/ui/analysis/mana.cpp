@@ -36,7 +36,7 @@ constexpr std::array<SlotPlace, kManaLists> kPlaces{{
 }  // namespace
 
 Tmanaf::Tmanaf(const Forms& forms, Dialogs& dialogs)
-    : AnalysisWindow(forms, dialogs, QStringLiteral("Mana slots"), QSize(617, 375)) {
+    : AnalysisWindow(forms, dialogs, tr("Mana slots"), QSize(617, 375)) {
     auto* frame = new QFrame(this);
     frame->setGeometry(0, 0, 617, 305);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -45,7 +45,10 @@ Tmanaf::Tmanaf(const Forms& forms, Dialogs& dialogs)
         const SlotPlace& place = kPlaces[i];
         QLabel* caption = makeLabel(translatedText(kManaCaptions[i]), place.captionAt);
         m_lists[i] = makeListBox(place.listAt, ListBevel::Flat, caption);
-        m_percentages[i] = makeLabel(QString::fromLatin1(place.labelName), place.labelAt);
+        // Until the first count a percentage label shows its own name.
+        const QString name = QLatin1String(place.labelName);
+        m_percentages[i] = makeLabel(name, place.labelAt);
+        m_percentages[i]->setObjectName(name);
     }
     m_flatButton1 = makeOkPanel(QPoint(256, 320));
 }

@@ -23,16 +23,22 @@ struct ListPlace {
 
 // lbc, lbi, lbs, lbe, lba, lbl, lel, lr, lu, lc with their captions and count labels.
 constexpr std::array<ListPlace, kStatisticsLists> kPlaces{{
-    {{40, 8}, {8, 24}, "Total number of creatures:", 136},
-    {{168, 8}, {128, 24}, "Total number of instants:", 152},
-    {{288, 8}, {248, 24}, "Total number of sorceries:", 168},
-    {{392, 8}, {368, 24}, "Total number of enchantments:", 184},
-    {{528, 8}, {488, 24}, "Total number of artifacts:", 200},
-    {{48, 136}, {8, 152}, "Total number of lands:", 216},
-    {{176, 136}, {128, 152}, "Other cards:", 232},
-    {{48, 264}, {8, 280}, "Total number of rares:", 280},
-    {{160, 264}, {128, 280}, "Total number of uncommons:", 296},
-    {{280, 264}, {248, 280}, "Total number of commons:", 312},
+    {{40, 8}, {8, 24}, QT_TRANSLATE_NOOP("tessar::Tstatsf", "Total number of creatures:"), 136},
+    {{168, 8}, {128, 24}, QT_TRANSLATE_NOOP("tessar::Tstatsf", "Total number of instants:"), 152},
+    {{288, 8}, {248, 24}, QT_TRANSLATE_NOOP("tessar::Tstatsf", "Total number of sorceries:"), 168},
+    {{392, 8},
+     {368, 24},
+     QT_TRANSLATE_NOOP("tessar::Tstatsf", "Total number of enchantments:"),
+     184},
+    {{528, 8}, {488, 24}, QT_TRANSLATE_NOOP("tessar::Tstatsf", "Total number of artifacts:"), 200},
+    {{48, 136}, {8, 152}, QT_TRANSLATE_NOOP("tessar::Tstatsf", "Total number of lands:"), 216},
+    {{176, 136}, {128, 152}, QT_TRANSLATE_NOOP("tessar::Tstatsf", "Other cards:"), 232},
+    {{48, 264}, {8, 280}, QT_TRANSLATE_NOOP("tessar::Tstatsf", "Total number of rares:"), 280},
+    {{160, 264},
+     {128, 280},
+     QT_TRANSLATE_NOOP("tessar::Tstatsf", "Total number of uncommons:"),
+     296},
+    {{280, 264}, {248, 280}, QT_TRANSLATE_NOOP("tessar::Tstatsf", "Total number of commons:"), 312},
 }};
 
 QFrame* makeRaisedBevel(const QRect& place, QWidget* parent) {
@@ -46,7 +52,7 @@ QFrame* makeRaisedBevel(const QRect& place, QWidget* parent) {
 }  // namespace
 
 Tstatsf::Tstatsf(const Forms& forms, Dialogs& dialogs)
-    : AnalysisWindow(forms, dialogs, QStringLiteral("Statistics"), QSize(617, 391)) {
+    : AnalysisWindow(forms, dialogs, tr("Statistics"), QSize(617, 391)) {
     // The frames go first so that the totals' labels stand in front of them.
     makeRaisedBevel(QRect(400, 135, 193, 114), this);
     makeRaisedBevel(QRect(400, 279, 193, 50), this);
@@ -55,8 +61,7 @@ Tstatsf::Tstatsf(const Forms& forms, Dialogs& dialogs)
         const ListPlace& place = kPlaces[i];
         QLabel* caption = makeLabel(translatedText(kStatisticsCaptions[i]), place.captionAt);
         m_lists[i] = makeListBox(place.listAt, ListBevel::Soft, caption);
-        QLabel* total =
-            makeLabel(QString::fromLatin1(place.totalCaption), QPoint(408, place.totalTop));
+        QLabel* total = makeLabel(tr(place.totalCaption), QPoint(408, place.totalTop));
         m_counts[i] = makeLabel(QString(), QPoint(560, place.totalTop));
         tieCaption(total, m_counts[i]);
     }

@@ -40,7 +40,7 @@ QRect toQRect(const LayoutRect& place) {
     return {place.x, place.y, place.width, place.height};
 }
 
-const QString kDeckFilter = QStringLiteral("Tessar Reader's decks");
+const char* const kDeckFilter = QT_TRANSLATE_NOOP("tessar::Tuserf", "Tessar Reader's decks");
 const QString kDeckPattern = QStringLiteral("*.tsd");
 const QString kDeckSuffix = QStringLiteral("tsd");
 
@@ -59,7 +59,7 @@ Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget
       m_dialogs(dialogs),
       m_folder(std::move(deckFolder)),
       m_deck(deckNameLess()) {
-    setWindowTitle(QStringLiteral("Deck Creator"));
+    setWindowTitle(tr("Deck Creator"));
     resize(kDesignSize);
     // Dragged smaller, the window snaps back to its design size.
     setMinimumSize(kDesignSize);
@@ -74,21 +74,21 @@ Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget
 
     m_panel1 = makePanel(toQRect(kDeckPanelPlace), kBluePanelColour, this);
 
-    m_badd = makeLimeButton(QStringLiteral("Add selected card"), {8, 7, 97, 25}, m_panel1);
-    m_brem = makeLimeButton(QStringLiteral("Remove card"), {8, 33, 97, 25}, m_panel1);
-    m_bsave = makeLimeButton(QStringLiteral("Save deck"), {112, 7, 81, 25}, m_panel1);
-    m_bload = makeLimeButton(QStringLiteral("Load deck"), {112, 33, 81, 25}, m_panel1);
-    m_bhide = makeLimeButton(QStringLiteral("Hide"), {200, 7, 57, 25}, m_panel1);
-    m_bclear = makeLimeButton(QStringLiteral("Clear"), {200, 33, 57, 25}, m_panel1);
-    m_bmana = makeLimeButton(QStringLiteral("Mana slots"), {264, 7, 57, 25}, m_panel1);
-    m_bprint = makeLimeButton(QStringLiteral("Print deck"), {264, 33, 57, 25}, m_panel1);
-    m_bstat = makeLimeButton(QStringLiteral("Statistics"), {328, 7, 57, 25}, m_panel1);
-    m_bcolor = makeLimeButton(QStringLiteral("Color slots"), {328, 33, 57, 25}, m_panel1);
-    m_cbontop = makeCheckBox(QStringLiteral("On top"), {402, 6, 57, 17}, m_panel1);
+    m_badd = makeLimeButton(tr("Add selected card"), {8, 7, 97, 25}, m_panel1);
+    m_brem = makeLimeButton(tr("Remove card"), {8, 33, 97, 25}, m_panel1);
+    m_bsave = makeLimeButton(tr("Save deck"), {112, 7, 81, 25}, m_panel1);
+    m_bload = makeLimeButton(tr("Load deck"), {112, 33, 81, 25}, m_panel1);
+    m_bhide = makeLimeButton(tr("Hide"), {200, 7, 57, 25}, m_panel1);
+    m_bclear = makeLimeButton(tr("Clear"), {200, 33, 57, 25}, m_panel1);
+    m_bmana = makeLimeButton(tr("Mana slots"), {264, 7, 57, 25}, m_panel1);
+    m_bprint = makeLimeButton(tr("Print deck"), {264, 33, 57, 25}, m_panel1);
+    m_bstat = makeLimeButton(tr("Statistics"), {328, 7, 57, 25}, m_panel1);
+    m_bcolor = makeLimeButton(tr("Color slots"), {328, 33, 57, 25}, m_panel1);
+    m_cbontop = makeCheckBox(tr("On top"), {402, 6, 57, 17}, m_panel1);
     // Named as its twin on the main window, which keeps this window on top too.
     m_cbontop->setAccessibleName(tr("Deck Creator on top"));
     makeBevel(QRect(392, 26, 73, 1), m_panel1);
-    m_cbmana = makeCheckBox(QStringLiteral("Mana bitms"), {392, 28, 97, 17}, m_panel1);
+    m_cbmana = makeCheckBox(tr("Mana bitms"), {392, 28, 97, 17}, m_panel1);
     m_cbmana->setChecked(true);
     m_cbscale = makeCheckBox(QString(), {392, 45, 97, 17}, m_panel1);
 
@@ -129,7 +129,7 @@ Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget
 
 void Tuserf::FormCreate() {
     m_forms.shared->DeckModified = false;
-    m_cbscale->setText(QStringLiteral("Scale cards"));
+    m_cbscale->setText(tr("Scale cards"));
     if (!m_folder.endsWith(u'/')) m_folder += u'/';
     for (int column = 0; column < static_cast<int>(kColumnCount); ++column)
         m_uslist->setColumnWidth(column, m_forms.tessarf->columnWidth(column));
@@ -302,8 +302,8 @@ void Tuserf::bringToFront() {
 
 void Tuserf::bsaveClick() {
     const std::optional<QString> chosen =
-        m_dialogs.saveFileName({QStringLiteral("Save deck as"), kDeckFilter, kDeckPattern,
-                                kDeckSuffix, m_folder, m_sd1FileName, true},
+        m_dialogs.saveFileName({tr("Save deck as"), tr(kDeckFilter), kDeckPattern, kDeckSuffix,
+                                m_folder, m_sd1FileName, true},
                                this);
     if (!chosen) return;
     m_sd1FileName = *chosen;
@@ -312,8 +312,8 @@ void Tuserf::bsaveClick() {
     try {
         saveFileSafely(fileSystemPath(*chosen), deckFileText(m_deck.cards()));
     } catch (const FileWriteError& e) {
-        m_dialogs.showError(
-            QStringLiteral("Cannot save the deck as \"%1\": %2").arg(*chosen, e.reason()), this);
+        m_dialogs.showError(tr("Cannot save the deck as \"%1\": %2").arg(*chosen, e.reason()),
+                            this);
         return;
     } catch (const std::exception& e) {
         m_dialogs.showError(QString::fromUtf8(e.what()), this);
@@ -333,12 +333,11 @@ bool Tuserf::loadDeck() {
     } else {
         if (m_forms.shared->DeckModified &&
             !m_dialogs.askWarning(
-                QStringLiteral("Deck in has been modified and not saved! Load the deck anyway?"),
-                this))
+                tr("Deck in has been modified and not saved! Load the deck anyway?"), this))
             return false;
         const std::optional<QString> chosen =
-            m_dialogs.openFileName({QStringLiteral("Load deck"), kDeckFilter, kDeckPattern,
-                                    kDeckSuffix, m_folder, m_od1FileName, false},
+            m_dialogs.openFileName({tr("Load deck"), tr(kDeckFilter), kDeckPattern, kDeckSuffix,
+                                    m_folder, m_od1FileName, false},
                                    this);
         if (!chosen) return false;
         m_od1FileName = *chosen;

@@ -35,17 +35,17 @@ const QColor kLime{0, 255, 0};
 const QColor kNavy{0, 0, 128};
 
 const std::array<RowSpec, 11> kRows{{
-    {"Card Name:", 8, Qt::black, Qt::black},
-    {"Card Color:", 24, kWhite, kWhite},
-    {"Mana Cost:", 40, kWhite, kWhite},
-    {"Type & Class:", 56, kWhite, kWhite},
-    {"Pow/Tough:", 72, kBlue, kBlue},
-    {"Card Text:", 88, kAqua, kAqua},
-    {"Flavor Text:", 168, kLime, kLime},
-    {"Artist:", 224, kWhite, kWhite},
-    {"Rarity:", 240, kWhite, kWhite},
-    {"Card #:", 256, kWhite, kWhite},
-    {"Edition:", 272, kWhite, kWhite},
+    {QT_TRANSLATE_NOOP("tessar::DetailsPanel", "Card Name:"), 8, Qt::black, Qt::black},
+    {QT_TRANSLATE_NOOP("tessar::DetailsPanel", "Card Color:"), 24, kWhite, kWhite},
+    {QT_TRANSLATE_NOOP("tessar::DetailsPanel", "Mana Cost:"), 40, kWhite, kWhite},
+    {QT_TRANSLATE_NOOP("tessar::DetailsPanel", "Type & Class:"), 56, kWhite, kWhite},
+    {QT_TRANSLATE_NOOP("tessar::DetailsPanel", "Pow/Tough:"), 72, kBlue, kBlue},
+    {QT_TRANSLATE_NOOP("tessar::DetailsPanel", "Card Text:"), 88, kAqua, kAqua},
+    {QT_TRANSLATE_NOOP("tessar::DetailsPanel", "Flavor Text:"), 168, kLime, kLime},
+    {QT_TRANSLATE_NOOP("tessar::DetailsPanel", "Artist:"), 224, kWhite, kWhite},
+    {QT_TRANSLATE_NOOP("tessar::DetailsPanel", "Rarity:"), 240, kWhite, kWhite},
+    {QT_TRANSLATE_NOOP("tessar::DetailsPanel", "Card #:"), 256, kWhite, kWhite},
+    {QT_TRANSLATE_NOOP("tessar::DetailsPanel", "Edition:"), 272, kWhite, kWhite},
 }};
 
 constexpr std::size_t kManaRow = 2;
@@ -69,7 +69,7 @@ void DetailsPanel::buildRows() {
     std::vector<QLabel*> captions;
     for (std::size_t row = 0; row < kRows.size(); ++row) {
         const RowSpec& spec = kRows[row];
-        auto* caption = new PlainLabel(QString::fromLatin1(spec.caption), this);
+        auto* caption = new PlainLabel(tr(spec.caption), this);
         caption->move(8, spec.y);
         setTextColour(caption, spec.captionColour);
         fitLabelToText(caption);
@@ -111,7 +111,7 @@ void DetailsPanel::buildSearch() {
     frame->setGeometry(328, 1, 185, 81);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    auto* caption = new PlainLabel(QStringLiteral("Search:"), this);
+    auto* caption = new PlainLabel(tr("Search:"), this);
     caption->move(336, 8);
     QFont bold = caption->font();
     bold.setBold(true);
@@ -124,9 +124,8 @@ void DetailsPanel::buildSearch() {
     m_edit1->setGeometry(384, 4, 121, 21);
     setWhiteEditPalette(m_edit1);
 
-    m_rg1 = new RadioGroup(
-        QStringLiteral(" Search options "),
-        {QStringLiteral("Name begins with the text"), QStringLiteral("Text is in the name")}, this);
+    m_rg1 = new RadioGroup(tr(" Search options "),
+                           {tr("Name begins with the text"), tr("Text is in the name")}, this);
     m_rg1->setGeometry(336, 26, 169, 47);
     setTextColour(m_rg1, kNavy);
     m_rg1->setItemIndex(0);

@@ -60,7 +60,7 @@ Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path c
       m_executablePath(std::move(executablePath)),
       m_commandLineDeck(std::move(commandLineDeck)),
       m_iml1(std::make_unique<EditionIconList>()) {
-    setWindowTitle(QStringLiteral("Initializing..."));
+    setWindowTitle(tr("Initializing..."));
     setFixedSize(676, 546);
     setFont(programFont());
 
@@ -78,8 +78,7 @@ Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path c
     buildProgramPanel();
 
     m_pm1 = new QMenu(this);
-    m_pm1->addAction(QStringLiteral("Add Card to Deck Creator"), this,
-                     &Ttessarf::AddCardtoDeckCreator1Click);
+    m_pm1->addAction(tr("Add Card to Deck Creator"), this, &Ttessarf::AddCardtoDeckCreator1Click);
     const auto popUp = [this](const QPoint& globalPos) {
         m_pm1->popup(globalPos - QPoint(m_pm1->sizeHint().width() / 2, 0));
     };
@@ -129,7 +128,7 @@ Ttessarf::~Ttessarf() = default;
 
 void Ttessarf::buildDeckPanel() {
     m_panel3 = makePanel(QRect(8, 248, 81, 137), kPanelColour, this);
-    auto* title = new PlainLabel(QStringLiteral("Deck Creator"), m_panel3);
+    auto* title = new PlainLabel(tr("Deck Creator"), m_panel3);
     title->move(8, 8);
     fitLabelToText(title);
     addSeparator(m_panel3, 24);
@@ -137,13 +136,13 @@ void Ttessarf::buildDeckPanel() {
     m_lcards = new PlainLabel(m_panel3);
     m_lcards->setGeometry(8, 32, 65, 14);
     m_lcards->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_cbontop = new QCheckBox(QStringLiteral("On top"), m_panel3);
+    m_cbontop = new QCheckBox(tr("On top"), m_panel3);
     m_cbontop->move(8, 56);
     m_cbontop->adjustSize();
     // Two boxes of this window read "On top": the name says which window each keeps on top.
     m_cbontop->setAccessibleName(tr("Deck Creator on top"));
-    m_bshow = makeSilverButton(QStringLiteral("Show"), QRect(8, 78, 65, 25), m_panel3);
-    m_badd = makeSilverButton(QStringLiteral("Add card"), QRect(8, 104, 65, 25), m_panel3);
+    m_bshow = makeSilverButton(tr("Show"), QRect(8, 78, 65, 25), m_panel3);
+    m_badd = makeSilverButton(tr("Add card"), QRect(8, 104, 65, 25), m_panel3);
     connect(m_cbontop, &QCheckBox::toggled, this, &Ttessarf::cbontopClick);
     connect(m_bshow, &QAbstractButton::clicked, this, &Ttessarf::bshowClick);
     connect(m_badd, &QAbstractButton::clicked, this, &Ttessarf::baddClick);
@@ -152,17 +151,17 @@ void Ttessarf::buildDeckPanel() {
 void Ttessarf::buildProgramPanel() {
     m_panel4 = makePanel(QRect(8, 392, 81, 145), kPanelColour, this);
     auto* title = new Active_Label(m_panel4);
-    title->setText(QStringLiteral("Tessar Reader"));
+    title->setText(tr("Tessar Reader"));
     title->move(8, 8);
     fitLabelToText(title);
     addSeparator(m_panel4, 24);
-    m_cbont = new QCheckBox(QStringLiteral("On top"), m_panel4);
+    m_cbont = new QCheckBox(tr("On top"), m_panel4);
     m_cbont->move(8, 32);
     m_cbont->adjustSize();
     m_cbont->setAccessibleName(tr("Main window on top"));
-    m_bstat = makeSilverButton(QStringLiteral("Statistics"), QRect(8, 56, 65, 25), m_panel4);
-    m_babout = makeSilverButton(QStringLiteral("About"), QRect(8, 86, 65, 25), m_panel4);
-    m_bex = makeSilverButton(QStringLiteral("Exit"), QRect(8, 114, 65, 25), m_panel4);
+    m_bstat = makeSilverButton(tr("Statistics"), QRect(8, 56, 65, 25), m_panel4);
+    m_babout = makeSilverButton(tr("About"), QRect(8, 86, 65, 25), m_panel4);
+    m_bex = makeSilverButton(tr("Exit"), QRect(8, 114, 65, 25), m_panel4);
     connect(m_cbont, &QCheckBox::toggled, this, &Ttessarf::cbontClick);
     connect(m_bstat, &QAbstractButton::clicked, this, &Ttessarf::bstatClick);
     connect(m_babout, &QAbstractButton::clicked, this, &Ttessarf::baboutClick);
@@ -182,7 +181,7 @@ void Ttessarf::FormCreate() {
         reportError(QString::fromLocal8Bit(e.what()));
     }
     m_details->lbd()->resize(m_details->lbd()->width(), 0);
-    m_options->Label16()->setText(QStringLiteral("Apply to\nthe cards\nin the list"));
+    m_options->Label16()->setText(tr("Apply to\nthe cards\nin the list"));
     fitLabelToText(m_options->Label16());
 
     ScreenOverlay overlay;
@@ -216,14 +215,14 @@ void Ttessarf::FormShow() {
 }
 
 void Ttessarf::Timer3Timer() {
-    setWindowTitle(QStringLiteral("Tessar Reader (v %1) Total: %2 cards in the list")
+    setWindowTitle(tr("Tessar Reader (v %1) Total: %2 cards in the list")
                        .arg(QString::fromUtf8(kVersion), QString::number(m_lv1.count())));
 }
 
 void Ttessarf::closeEvent(QCloseEvent* event) {
     if (m_forms.shared->DeckModified &&
-        !m_dialogs.askWarning(QStringLiteral("Deck in the deck creator has been modified and "
-                                             "not saved! Close the program anyway?"),
+        !m_dialogs.askWarning(tr("Deck in the deck creator has been modified and "
+                                 "not saved! Close the program anyway?"),
                               this)) {
         event->ignore();
         return;

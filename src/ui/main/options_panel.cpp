@@ -27,7 +27,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {
     setPanelColours(this, kPanelColour);
 
     m_lopt = new Active_Label(this);
-    m_lopt->setText(QStringLiteral("Additional options"));
+    m_lopt->setText(tr("Additional options"));
     m_lopt->setGeometry(8, 2, 299, 17);
     m_lopt->setAlignment(Qt::AlignCenter);
     setTextColour(m_lopt, Qt::white);
@@ -43,7 +43,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void OptionsPanel::buildFilter() {
-    auto* group = new QGroupBox(QStringLiteral(" Filter "), this);
+    auto* group = new QGroupBox(tr(" Filter "), this);
     group->setGeometry(16, 24, 281, 129);
     m_filter = group;
     // Shut, the panel hides the filter behind the details panel.
@@ -62,26 +62,23 @@ void OptionsPanel::buildFilter() {
     m_label16->move(24, 18);
     connect(m_label16, &Active_Label::clicked, this, &OptionsPanel::Label16Click);
 
-    auto* caption = new PlainLabel(QStringLiteral("Show cards using"), group);
+    auto* caption = new PlainLabel(tr("Show cards using"), group);
     caption->move(8, 62);
     fitLabelToText(caption);
 
-    m_rg3 = new RadioGroup(QString(), {QStringLiteral("and (@)"), QStringLiteral("or (@)")}, group);
+    m_rg3 = new RadioGroup(QString(), {tr("and (@)"), tr("or (@)")}, group);
     m_rg3->setGeometry(8, 76, 81, 49);
     tieCaption(caption, m_rg3);
     m_rg3->setItemIndex(0);
 
     m_radioGroup1 = new RadioGroup(
-        QString(),
-        {QStringLiteral("Color"), QStringLiteral("Mana"), QStringLiteral("Type"),
-         QStringLiteral("Rarity"), QStringLiteral("Edition"), QStringLiteral("Text")},
+        QString(), {tr("Color"), tr("Mana"), tr("Type"), tr("Rarity"), tr("Edition"), tr("Text")},
         group);
     m_radioGroup1->setGeometry(96, 8, 65, 105);
     m_radioGroup1->setAccessibleName(tr("Filter field"));
     m_radioGroup1->setItemIndex(0);
 
-    m_radioGroup2 = new RadioGroup(
-        QString(), {QStringLiteral("Begins with"), QStringLiteral("In the text")}, group);
+    m_radioGroup2 = new RadioGroup(QString(), {tr("Begins with"), tr("In the text")}, group);
     m_radioGroup2->setGeometry(168, 8, 105, 49);
     m_radioGroup2->setAccessibleName(tr("Filter match"));
     m_radioGroup2->setItemIndex(0);
@@ -96,8 +93,8 @@ void OptionsPanel::buildFilter() {
     setWhiteEditPalette(m_edit2);
     m_edit2->installEventFilter(this);
 
-    m_bdef = makeSilverButton(QStringLiteral("Default"), QRect(167, 86, 50, 23), group);
-    m_bapply = makeSilverButton(QStringLiteral("Apply"), QRect(224, 86, 50, 23), group);
+    m_bdef = makeSilverButton(tr("Default"), QRect(167, 86, 50, 23), group);
+    m_bapply = makeSilverButton(tr("Apply"), QRect(224, 86, 50, 23), group);
 
     m_pgb1 = new QProgressBar(group);
     m_pgb1->setGeometry(168, 112, 105, 9);

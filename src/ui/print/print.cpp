@@ -6,8 +6,8 @@
 #include <exception>
 
 #include "core/print/page_layout.h"
-#include "platform/widgets/dialogs.h"
 #include "platform/paint/card_face_painter.h"
+#include "platform/widgets/dialogs.h"
 #include "platform/widgets/qt_printer.h"
 
 namespace tessar {
@@ -19,7 +19,7 @@ constexpr int kPreviewExtraWidth = 10;
 constexpr int kPreviewExtraHeight = 30;
 
 QString pagePrompt(std::size_t page, std::size_t pages) {
-    return QStringLiteral("Click OK to start next page or finish printing (printing page %1 of %2)")
+    return Tprintf::tr("Click OK to start next page or finish printing (printing page %1 of %2)")
         .arg(page)
         .arg(pages);
 }
@@ -28,7 +28,7 @@ QString pagePrompt(std::size_t page, std::size_t pages) {
 
 Tprintf::Tprintf(Dialogs& dialogs)
     : QWidget(nullptr, Qt::Window), m_dialogs(dialogs), m_printer(std::make_unique<QtPrinter>()) {
-    setWindowTitle(QStringLiteral("Print preview (printing...)"));
+    setWindowTitle(tr("Print preview (printing...)"));
     resize(kDesignSize);
     setAutoFillBackground(true);
 }
@@ -42,7 +42,7 @@ void Tprintf::setPrinter(std::unique_ptr<Printer> printer) {
 void Tprintf::PrintDeck(const CardList& deck, const PrintOptions& options) {
     const PageLayout layout = PageLayoutFor(options.scaleCards);
     const std::size_t pages = PageCount(deck.count(), layout);
-    if (!m_dialogs.askConfirm(QStringLiteral("The deck will be printed. Are you sure?"))) return;
+    if (!m_dialogs.askConfirm(tr("The deck will be printed. Are you sure?"))) return;
     if (deck.empty()) {
         close();
         return;
