@@ -33,10 +33,6 @@ const QString kEarlierEntryName = QStringLiteral("tessar-reader.desktop");
 const QString kFailureName = QStringLiteral("tessar-reader-registration-failure");
 constexpr int kIconSize = 64;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("DeckTypeRegistration", text);
-}
-
 QString entryPath(const QString& dataHome, const QString& name) {
     return QDir(dataHome).filePath(QStringLiteral("applications/") + name);
 }
@@ -134,14 +130,18 @@ bool linkIfDifferent(const std::filesystem::path& link, const std::filesystem::p
 // Runs a database tool on a folder; what went wrong, or empty when it ran well.
 QString runTool(const QString& tool, const QString& folder) {
     const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty()) return tr("%1 is not installed").arg(tool);
+    if (program.isEmpty())
+        return QCoreApplication::translate("tessar::DeckTypeRegistration", "%1 is not installed")
+            .arg(tool);
     QProcess process;
     process.start(program, {folder});
     if (!process.waitForFinished())
-        return tr("%1 did not finish: %2").arg(tool, process.errorString());
+        return QCoreApplication::translate("tessar::DeckTypeRegistration", "%1 did not finish: %2")
+            .arg(tool, process.errorString());
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) return {};
     const QString output = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-    return tr("%1 failed: %2").arg(tool, output.section(u'\n', 0, 0));
+    return QCoreApplication::translate("tessar::DeckTypeRegistration", "%1 failed: %2")
+        .arg(tool, output.section(u'\n', 0, 0));
 }
 
 bool mimeDatabaseAnswers(const QString& dataHome) {
@@ -271,7 +271,9 @@ bool writeDeckFileType(const std::filesystem::path& program, const QString& data
     if (wrote || !mimeDatabaseAnswers(dataHome)) {
         const QString problem = runTool(QStringLiteral("update-mime-database"), mime);
         if (!mimeDatabaseAnswers(dataHome))
-            failures << tr("The MIME database in \"%1\" does not know deck files (*.tsd)%2")
+            failures << QCoreApplication::translate(
+                            "tessar::DeckTypeRegistration",
+                            "The MIME database in \"%1\" does not know deck files (*.tsd)%2")
                             .arg(mime,
                                  problem.isEmpty() ? QString() : QStringLiteral(": ") + problem);
     }
@@ -279,15 +281,19 @@ bool writeDeckFileType(const std::filesystem::path& program, const QString& data
     if (withEntry && (wrote || !desktopDatabaseLists(dataHome))) {
         const QString problem = runTool(QStringLiteral("update-desktop-database"), applications);
         if (!desktopDatabaseLists(dataHome))
-            failures << tr("The desktop database in \"%1\" does not list %2%3")
+            failures << QCoreApplication::translate(
+                            "tessar::DeckTypeRegistration",
+                            "The desktop database in \"%1\" does not list %2%3")
                             .arg(applications, portableEntryName(),
                                  problem.isEmpty() ? QString() : QStringLiteral(": ") + problem);
     }
     if (!failures.isEmpty())
         throw std::runtime_error(
             (failures.join(u'\n') +
-             tr("\nDeck files may not open with Tessar Reader from the desktop; the next start "
-                "tries again."))
+             QCoreApplication::translate(
+                 "tessar::DeckTypeRegistration",
+                 "\nDeck files may not open with Tessar Reader from the desktop; the next start "
+                 "tries again."))
                 .toStdString());
     return wrote;
 }
