@@ -37,12 +37,15 @@ bench: build
 fuzz:
 	bash scripts/install-deps.sh fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DTESSAR_TESTS=OFF -DTESSAR_BENCH=OFF
-	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_spoiler_reader fuzz_deck_file
-	mkdir -p $(BUILD)-fuzz/corpus-spoiler $(BUILD)-fuzz/corpus-deck
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_spoiler_reader fuzz_deck_file \
+		fuzz_edition_bitmap
+	mkdir -p $(BUILD)-fuzz/corpus-spoiler $(BUILD)-fuzz/corpus-deck $(BUILD)-fuzz/corpus-bitmap
 	$(BUILD)-fuzz/bin/fuzz_spoiler_reader $(BUILD)-fuzz/corpus-spoiler data/samples \
 		-dict=fuzz/fuzz_spoiler_reader.dict -max_total_time=$(FUZZ_SECONDS)
 	$(BUILD)-fuzz/bin/fuzz_deck_file $(BUILD)-fuzz/corpus-deck tests/data \
 		-dict=fuzz/fuzz_deck_file.dict -max_total_time=$(FUZZ_SECONDS)
+	$(BUILD)-fuzz/bin/fuzz_edition_bitmap $(BUILD)-fuzz/corpus-bitmap tests/data/bitmaps data/samples \
+		-max_total_time=$(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-fuzz build-release

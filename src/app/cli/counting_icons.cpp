@@ -1,15 +1,11 @@
 #include "app/cli/counting_icons.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <stdexcept>
+#include "core/catalogue/edition_bitmap.h"
 
 namespace tessar {
 
 int CountingIcons::addEditionBitmap(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(std::strerror(errno));
+    readEditionBitmap(file);
     return m_count++;
 }
 

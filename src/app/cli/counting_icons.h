@@ -1,6 +1,6 @@
 #pragma once
-// The command-line tool's edition icon list: it cannot decode bitmaps (it links the core
-// only), so it checks that each bitmap can be opened and counts it.
+// The command-line tool's edition icon list: it decodes each bitmap as the reader does, so a
+// damaged one stops the load with its name, and counts the icons without keeping them.
 
 #include <filesystem>
 

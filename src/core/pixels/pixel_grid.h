@@ -1,6 +1,6 @@
 #pragma once
-// A picture as plain data, for the rules that read pixels: the about box's outline and the
-// lettering glow's points.
+// A picture as plain data, for the rules that read or make pixels: the about box's outline,
+// the lettering glow's points and the edition icons.
 
 #include <compare>
 #include <cstdint>
@@ -15,11 +15,13 @@ struct PixelPoint {
     friend auto operator<=>(const PixelPoint&, const PixelPoint&) = default;
 };
 
-// Colours are 0xRRGGBB, row by row from the top-left pixel.
+// Colours are 0xRRGGBB, or 0xAARRGGBB in a picture with alpha, row by row from the top-left
+// pixel.
 struct PixelGrid {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
+    bool alpha = false;
 
     // The colour at (x, y); nothing outside the picture.
     std::optional<std::uint32_t> colourAt(int x, int y) const {

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "core/catalogue/catalogue_loader.h"
+#include "core/catalogue/edition_bitmap.h"
 
 namespace tessar {
 
 class EditionIconList : public EditionIcons {
 public:
-    static constexpr int kIconSize = 16;
+    static constexpr int kIconSize = kEditionIconSize;
 
     // Throws std::runtime_error when the file is no readable bitmap or is too small; a larger
     // bitmap is scaled down to the icon size.

@@ -14,4 +14,15 @@ PixelGrid toPixelGrid(const QImage& image) {
     return grid;
 }
 
+QImage toImage(const PixelGrid& grid) {
+    QImage image(grid.width, grid.height,
+                 grid.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const std::uint32_t opaque = grid.alpha ? 0 : 0xFF000000u;
+    for (int y = 0; y < grid.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < grid.width; ++x) line[x] = *grid.colourAt(x, y) | opaque;
+    }
+    return image;
+}
+
 }  // namespace tessar
