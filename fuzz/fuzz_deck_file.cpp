@@ -1,7 +1,8 @@
 // Feeds one deck file's bytes to the deck reader and checks what it promises: the lines are the
 // same wherever the reads split the file, the catalogue index finds what the plain search
-// finds, a deck written and read back keeps its names and order, loading all at once orders
-// as adding one by one does, and the deck name is the file name less four characters.
+// finds, a deck written and read back (in Windows-1252 or UTF-8) keeps its names and order, loading
+// all at once orders as adding one by one does, and the deck name is the file name less four
+// characters.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/catalogue/card.h"
+#include "core/catalogue/text.h"
 #include "core/deck/deck_file.h"
 #include "core/deck/deck_list.h"
 
@@ -29,13 +31,13 @@ std::vector<std::string> linesOf(std::string_view bytes, std::size_t chunk) {
     return lines;
 }
 
-// Names that differ only in case, in blanks at the ends, in control characters or in bytes
-// above 127, as catalogues have them.
+// Names that differ only in case, in blanks at the ends, in control characters or in letters
+// outside ASCII, as catalogues have them.
 const tessar::CardList& catalogue() {
     static const tessar::CardList list = [] {
         tessar::CardList cards;
-        for (const char* name : {"River Toad", "river toad", " Ember Fox\t", "", "  ", "\xC6ther",
-                                 "\xE6THER", "a", "A\r", "Card Name:"})
+        for (const char* name : {"River Toad", "river toad", " Ember Fox\t", "", "  ", "Æther",
+                                 "æTHER", "Ωmega", "\u212Aelp", "a", "A\r", "Card Name:"})
             cards.append(tessar::makeCard(name, {"Green"}, -1));
         return cards;
     }();
@@ -68,9 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         size == 0 ? std::string_view()
                   : std::string_view(reinterpret_cast<const char*>(data), size);
 
-    const std::vector<std::string> lines = linesOf(bytes, bytes.size() + 1);
     const std::size_t chunk = size == 0 ? 1 : data[0] % 7 + 1;
-    check(linesOf(bytes, chunk) == lines);
+    check(linesOf(bytes, chunk) == linesOf(bytes, bytes.size() + 1));
+    // The file's lines as the reader sees them, in UTF-8 whatever the file's encoding.
+    std::string converted;
+    const std::string_view text = tessar::decodeFileText(bytes, converted).text;
+    check(tessar::isUtf8(text));
+    const std::vector<std::string> lines = linesOf(text, text.size() + 1);
     for (const std::string& line : lines) check(line.find('\n') == std::string::npos);
 
     const tessar::CardList& lidef = catalogue();
@@ -86,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every line as a card name: written and read back, the names come back in order.
     tessar::CardList deck;
     for (const std::string& line : lines) deck.append(tessar::makeCard(line, {}, -1));
-    check(linesOf(tessar::deckFileText(deck), 4096) == lines);
+    std::string reread;
+    check(linesOf(tessar::decodeFileText(tessar::deckFileText(deck), reread).text, 4096) == lines);
 
     // Loading all at once orders as adding one by one does (few enough to add one by one).
     std::vector<const tessar::Card*> cards(deck.begin(), deck.end());

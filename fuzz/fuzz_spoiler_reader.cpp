@@ -1,11 +1,15 @@
-// Feeds one spoiler file's bytes to the line reader and the record machine and checks what
-// they promise: lines carry no line breaks, one card per record, cleaned values carry no tab.
+// Feeds one spoiler file's bytes to the decoding, the line reader and the record machine and
+// checks what they promise: the text is UTF-8 and gives the file's bytes back, its folded form
+// equals it with case ignored, lines carry no line breaks, one card per record, cleaned values
+// carry no tab.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/catalogue/card.h"
 #include "core/catalogue/spoiler_reader.h"
+#include "core/catalogue/text.h"
 
 namespace {
 
@@ -31,9 +35,22 @@ void check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // An empty input comes as a view without data, as a default-made one does.
-    const std::string_view text = size == 0
-                                      ? std::string_view()
-                                      : std::string_view(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes =
+        size == 0 ? std::string_view()
+                  : std::string_view(reinterpret_cast<const char*>(data), size);
+
+    std::string converted;
+    const tessar::FileText decoded = tessar::decodeFileText(bytes, converted);
+    const std::string_view text = decoded.text;
+    check(tessar::isUtf8(text));
+    if (decoded.encoding == tessar::TextEncoding::Windows1252) {
+        check(tessar::utf8ToCp1252(text) == bytes);
+    } else {
+        check(bytes.ends_with(text) && bytes.size() - text.size() <= 3);
+    }
+    const std::string folded = tessar::foldText(text);
+    check(tessar::equalFolded(folded, text) && tessar::startsWithFolded(text, folded));
+    check(tessar::containsFolded(text, folded) && tessar::foldText(folded) == folded);
 
     tessar::LineReader reader(text);
     std::string_view line;

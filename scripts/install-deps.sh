@@ -3,7 +3,7 @@
 # missing. `install-deps.sh fuzz` adds clang for the fuzz targets.
 set -euo pipefail
 packages=(
-    build-essential cmake pkg-config
+    build-essential cmake pkg-config libicu-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev qt6-l10n-tools
     libgmp-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth shared-mime-info desktop-file-utils xdg-utils appstream libglib2.0-bin

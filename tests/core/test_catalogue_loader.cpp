@@ -136,17 +136,15 @@ TEST(LoadCatalogue, EditionOfAFileNameIsItsCardText) {
     folder.copyFixture("two_cards.tsp", "\xC3\x8Ele Noire.tsp");  // UTF-8
     folder.copyFixture("two_cards.tsp",
                        "\xC9"
-                       "dition.tsp");                             // not UTF-8: kept
+                       "dition.tsp");                             // not UTF-8: Windows-1252
     folder.copyFixture("two_cards.tsp", "\xD0\xBA\xD0\xBE.tsp");  // beyond Windows-1252
     Loaded result;
     load(folder.path(), result);
     EXPECT_EQ(result.error, "");
     ASSERT_EQ(result.lv1.count(), 6u);
-    EXPECT_EQ(result.lv1.at(0).field(9), "\xCEle Noire");
-    EXPECT_EQ(result.lv1.at(2).field(9),
-              "\xC9"
-              "dition");
-    EXPECT_EQ(result.lv1.at(4).field(9), "??");
+    EXPECT_EQ(result.lv1.at(0).field(9), "Île Noire");
+    EXPECT_EQ(result.lv1.at(2).field(9), "Édition");
+    EXPECT_EQ(result.lv1.at(4).field(9), "ко");
 }
 
 TEST(LoadCatalogue, IconIndicesCountOnlyEditionsWithBitmaps) {
@@ -283,13 +281,43 @@ TEST(LoadCatalogue, SampleSpoilersLoadWellFormed) {
     ASSERT_NE(drake, nullptr);
     EXPECT_EQ(drake->field(4), "Flying\rR: Ember Drake gets +1/+0 until end of turn.");
     EXPECT_EQ(drake->field(8), "2/14");
-    // Windows-1252 bytes are kept as they are.
-    const Card* grip = findCard(result.lv1, "Winter\x92s Grip", "Northlands");
+    // Windows-1252 texts keep every character.
+    const Card* grip = findCard(result.lv1, "Winter’s Grip", "Northlands");
     ASSERT_NE(grip, nullptr);
-    EXPECT_EQ(grip->field(4), "Destroy target tapped creature. It can\x92t be regenerated.");
+    EXPECT_EQ(grip->field(4), "Destroy target tapped creature. It can’t be regenerated.");
+    EXPECT_EQ(grip->fileEncoding(), TextEncoding::Windows1252);
     // Reprints: one card per edition.
     EXPECT_NE(findCard(result.lv1, "Stone Warden", "Northlands"), nullptr);
     EXPECT_NE(findCard(result.lv1, "Stone Warden", "Tidewater"), nullptr);
+}
+
+// A UTF-8 spoiler file keeps every character, those outside Windows-1252 too, with or without
+// a byte-order mark; beside it a Windows-1252 file reads as it always has.
+TEST(LoadCatalogue, Utf8FileKeepsEveryCharacter) {
+    TempFolder folder;
+    const std::string utf8 =
+        readWholeFile(std::filesystem::path(TESSAR_TEST_DATA) / "utf8" / "Frostmark.tsp");
+    folder.write("Frostmark.tsp", utf8);
+    folder.write("Marked.tsp", "\xEF\xBB\xBF" + utf8);
+    folder.copyFixture("two_cards.tsp", "Plain.tsp");
+    Loaded result;
+    load(folder.path(), result);
+    EXPECT_EQ(result.error, "");
+    ASSERT_EQ(result.lv1.count(), 10u);
+    for (const std::size_t first : {0u, 4u}) {
+        const Card& warden = result.lv1.at(first);
+        EXPECT_EQ(warden.name(), "Страж Камня");
+        EXPECT_EQ(warden.fieldCount(), Card::kWellFormedFields);
+        EXPECT_EQ(warden.field(4), "Trample\rСтраж Камня gets +1/+1 while you control a forest.");
+        EXPECT_EQ(warden.field(5), "“Камень помнит.”");
+        EXPECT_EQ(warden.field(6), "Renée Caron");
+        EXPECT_EQ(warden.fileEncoding(), TextEncoding::Utf8);
+        EXPECT_EQ(result.lv1.at(first + 1).name(), "Winter’s Grip");
+        EXPECT_EQ(result.lv1.at(first + 2).field(2), "Summon Σprite — Ωmen");
+        EXPECT_EQ(result.lv1.at(first + 3).name(), "龍の巣");
+    }
+    EXPECT_EQ(result.lv1.at(8).name(), "Stone Warden");
+    EXPECT_EQ(result.lv1.at(8).fileEncoding(), TextEncoding::Windows1252);
 }
 
 TEST(SampleBitmaps, AreSixteenBySixteenTwentyFourBitWindowsBitmaps) {

@@ -43,6 +43,37 @@ TEST(DeckFile, SavedTextReadsBackAsTheSameNames) {
               std::vector<std::string>(deck.begin(), deck.end()));
 }
 
+struct EncodingCase {
+    const char* label;
+    std::vector<const char*> names;
+    std::string bytes;  // the file as written
+};
+
+class DeckFileEncoding : public testing::TestWithParam<EncodingCase> {};
+
+// A deck whose names all fit Windows-1252 is written in it, as always; any other in UTF-8. Either
+// reads back as the same names.
+TEST_P(DeckFileEncoding, WritesTheBytesAndReadsTheNamesBack) {
+    const EncodingCase& c = GetParam();
+    const std::string written = deckFileText(listOf(c.names));
+    EXPECT_EQ(written, c.bytes);
+    std::string scratch;
+    EXPECT_EQ(deckFileLines(decodeFileText(written, scratch).text, 4096),
+              std::vector<std::string>(c.names.begin(), c.names.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeckFileEncoding,
+    testing::Values(
+        EncodingCase{"Ascii", {"Ember Fox"}, "Ember Fox\r\n"},
+        EncodingCase{"Windows1252", {"Æther", "Winter’s Grip"}, "\xC6ther\r\nWinter\x92s Grip\r\n"},
+        EncodingCase{"OneNameBeyond", {"Æther", "Ωmega"}, "Æther\r\nΩmega\r\n"},
+        // These two would be written as the bytes of "é" in UTF-8.
+        EncodingCase{"Windows1252LookingLikeUtf8", {"Ã©"}, "Ã©\r\n"},
+        EncodingCase{"UndefinedBytesKept", {"Ash\u0081"}, "Ash\x81\r\n"},
+        EncodingCase{"FirstNameStartsWithAByteOrderMark", {"\uFEFFAsh"}, "\uFEFF\uFEFFAsh\r\n"}),
+    [](const auto& p) { return std::string(p.param.label); });
+
 struct LinesCase {
     const char* label;
     std::string bytes;
@@ -93,9 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeckNameFromFileTable,
                                          NameCase{"Empty", "", ""}),
                          [](const auto& p) { return std::string(p.param.label); });
 
-// 0xC6 is the capital AE ligature in Windows-1252, 0xE6 the small one.
-const std::vector<const char*> kCatalogue{"River Toad", "Ember Fox", "River Toad",
-                                          "\xC6ther Sprite", "Ghost Ship  "};
+const std::vector<const char*> kCatalogue{"River Toad",   "Ember Fox",    "River Toad",
+                                          "Æther Sprite", "Ghost Ship  ", "Страж Камня"};
 
 struct FindCase {
     const char* label;
@@ -123,8 +153,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindCatalogueCardTable,
                                          FindCase{"TrimmedAndFolded", "  river TOAD  ", 0},
                                          FindCase{"ControlsTrimmed", "\triver toad\r\x01", 0},
                                          FindCase{"CatalogueNameTrimmed", "ghost ship", 4},
-                                         FindCase{"AccentedCaseMustMatch", "\xE6ther sprite", -1},
-                                         FindCase{"AccentedExact", "\xC6THER SPRITE", 3},
+                                         FindCase{"AccentedFolded", "æther sprite", 3},
+                                         FindCase{"AccentedExact", "ÆTHER SPRITE", 3},
+                                         FindCase{"CyrillicFolded", "страж КАМНЯ", 5},
+                                         FindCase{"AccentIsNotItsBaseLetter", "Aether Sprite", -1},
                                          FindCase{"InnerSpaceCounts", "Ember  Fox", -1},
                                          FindCase{"Prefix", "Ember", -1},
                                          FindCase{"Longer", "Ember Foxes", -1},
@@ -147,6 +179,29 @@ TEST(ReadDeckFile, GivesTheCatalogueCardOfEachLineInFileOrder) {
     for (const Card* card : readDeckFile(folder.path() / "odd.tsd", lidef))
         found.emplace_back(card->name());
     EXPECT_EQ(found, (std::vector<std::string>{"River Toad", "Ember Fox"}));
+}
+
+// A deck file is read as UTF-8 or Windows-1252 as a spoiler file is.
+TEST(ReadDeckFile, ReadsUtf8AndWindows1252Files) {
+    const CardList lidef = listOf(kCatalogue);
+    TempFolder folder;
+    const std::vector<std::pair<std::string, std::string>> files{
+        {"Windows-1252", "\xC6ther Sprite\r\nRiver Toad\r\n"},
+        {"UTF-8", "Æther Sprite\r\nСтраж Камня\r\n"},
+        {"UTF-8 with a byte-order mark",
+         "\xEF\xBB\xBF"
+         "Æther Sprite\r\nСтраж Камня\r\n"}};
+    const std::vector<std::vector<std::string>> expected{{"Æther Sprite", "River Toad"},
+                                                         {"Æther Sprite", "Страж Камня"},
+                                                         {"Æther Sprite", "Страж Камня"}};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i].first);
+        folder.write("deck.tsd", files[i].second);
+        std::vector<std::string> found;
+        for (const Card* card : readDeckFile(folder.path() / "deck.tsd", lidef))
+            found.emplace_back(card->name());
+        EXPECT_EQ(found, expected[i]);
+    }
 }
 
 // Files that are no deck are refused at once, with a message that names them.

@@ -49,12 +49,20 @@ INSTANTIATE_TEST_SUITE_P(
                     MatchCase{"EmptyTextBegins", "Ash Wolf", "", kSearchBegins, false},
                     MatchCase{"EmptyTextContains", "Ash Wolf", "", kSearchContains, false},
                     MatchCase{"EmptyName", "", "a", kSearchContains, false},
-                    // Windows-1252: 0xC9 is E acute, 0xE9 e acute; only A-Z fold.
-                    MatchCase{"AccentExact",
+                    // Case is ignored for every letter, also outside ASCII.
+                    MatchCase{"AccentExact", "Éclair", "É", kSearchBegins, true},
+                    MatchCase{"AccentFolded", "Éclair", "é", kSearchBegins, true},
+                    MatchCase{"AccentIsNotItsBaseLetter", "Éclair", "e", kSearchBegins, false},
+                    MatchCase{"CyrillicInside", "Страж Камня", "КАМН", kSearchContains, true},
+                    MatchCase{"GreekFinalSigma", "ΟΔΥΣΣΕΥΣ", "οδυσσευς", kSearchBegins, true},
+                    MatchCase{"KelvinSignIsK", "\u212Anight", "kni", kSearchBegins, true},
+                    MatchCase{"LongSIsS", "Ash Wolf\u017F", "WOLFS", kSearchContains, true},
+                    MatchCase{"CjkExact", "龍の巣", "の巣", kSearchContains, true},
+                    MatchCase{"NotUtf8MatchesItself",
                               "\xC9"
                               "clair",
                               "\xC9", kSearchBegins, true},
-                    MatchCase{"AccentNotFolded",
+                    MatchCase{"NotUtf8NotFolded",
                               "\xC9"
                               "clair",
                               "\xE9", kSearchBegins, false}),

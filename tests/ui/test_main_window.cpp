@@ -124,7 +124,8 @@ TEST_F(MainWindowTest, LoadsInFileOrderAndCaptionCountsShownCards) {
     EXPECT_TRUE(m_dialogs.shown().empty());
 }
 
-// The edition is the file name as the file manager shows it; card texts stay Windows-1252.
+// The edition is the file name as the file manager shows it; card texts are read in their
+// file's own encoding (here Windows-1252).
 TEST_F(MainWindowTest, EditionShowsTheFileNameAndCardTextsTheirOwnCodePage) {
     m_folder.writeSpoiler("\xC3\x8Ele Noire.tsp", {{"\xC6ther Sprite", "Blue", "U", "Summon"}});
     auto window = makeWindow();

@@ -154,16 +154,15 @@ protected:
 };
 
 TEST_F(CardTableLookTest, LongTextsLookAsWhenLaidOutWhole) {
-    const std::string words = "Enchanted creature can\x92t attack or block. Draw a card. ";
-    const std::vector<std::string> texts{words + words + words + words,
-                                         std::string(200, 'W'),
-                                         std::string(300, 'i'),
-                                         std::string(40, 'i'),
-                                         "Ren\xE9"
-                                         "e Caron, \x93Sing louder,\x94 they told him.\rHe did. " +
-                                             words + words,
-                                         "ab" + std::string(120, ' ') + "cd",
-                                         "Short"};
+    const std::string words = "Enchanted creature can’t attack or block. Draw a card. ";
+    const std::vector<std::string> texts{
+        words + words + words + words,
+        std::string(200, 'W'),
+        std::string(300, 'i'),
+        std::string(40, 'i'),
+        "Renée Caron, “Sing louder,” they told him.\rHe did. " + words + words,
+        "ab" + std::string(120, ' ') + "cd",
+        "Short"};
     m_model.changeCards([&] {
         m_cards.clear();
         for (const std::string& text : texts)
@@ -185,10 +184,7 @@ TEST_F(CardTableLookTest, LongTextsLookAsWhenLaidOutWhole) {
 TEST_F(CardTableLookTest, CellsLookAsTheStylePaintsThem) {
     const QString style = QApplication::style()->name();
     ASSERT_TRUE(style == u"fusion" || style == u"windows") << "cells painted by the style only";
-    const std::string edge =
-        "\xC6ther Ren\xE9"
-        "e \x93"
-        "Caf\xE9\x94 \x85 \xA9";
+    const std::string edge = "Æther Renée “Café” … © Страж 龍";
     // "x" and 40 blanks, built without `"x" + std::string(...)`, on which GCC 12's optimiser
     // warns of an overlapping copy that cannot happen.
     std::string padded(41, ' ');
@@ -197,7 +193,7 @@ TEST_F(CardTableLookTest, CellsLookAsTheStylePaintsThem) {
         m_cards.clear();
         CardList unusedDefault;
         loadCatalogue(TESSAR_SAMPLES, m_cards, unusedDefault, m_icons);
-        m_cards.append(makeCard("\xC6ther Spirit", {"", "W", "", "", "", "", "", "", "", ""}, 0));
+        m_cards.append(makeCard("Æther Spirit", {"", "W", "", "", "", "", "", "", "", ""}, 0));
         m_cards.append(makeCard(edge, std::vector<std::string>(10, edge), 1));
         m_cards.append(makeCard("", std::vector<std::string>(10, "x\ty"), -1));
         m_cards.append(makeCard("trailing space ", std::vector<std::string>(10, padded), -1));

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "core/catalogue/card_field.h"
-#include "platform/widgets/card_table_model.h"
 #include "platform/paint/edition_icon_list.h"
+#include "platform/widgets/card_table_model.h"
 
 namespace tessar {
 namespace {
@@ -43,7 +43,7 @@ TEST_F(CardTableModelTest, HeaderHoldsTheElevenCaptions) {
 }
 
 TEST_F(CardTableModelTest, RowShowsNameFieldsOnOneLineAndTheEditionIcon) {
-    m_model.changeCards([&] { m_cards.append(makeCard("Ash \xC6ther", fullFields(), 0)); });
+    m_model.changeCards([&] { m_cards.append(makeCard("Ash Æther", fullFields(), 0)); });
     ASSERT_EQ(m_model.rowCount(), 1);
     const auto cell = [&](int column) { return m_model.index(0, column).data().toString(); };
     EXPECT_EQ(cell(0), QString::fromUtf8("Ash Æther"));

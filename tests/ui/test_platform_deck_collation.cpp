@@ -44,12 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"BlanksCountHyphensOnlyBetweenEqualNames",
                   {"Goblin King", "Goblin Lord", "Goblin-King", "GoblinKing"}},
         OrderCase{"ApostrophesOnlyBetweenEqualLetters", {"Ko'rath", "Korath", "Korax"}},
-        OrderCase{"AccentedLettersAmongTheirBaseLetters",
-                  {"Eagle",
-                   "\xC9"
-                   "clair",
-                   "Fox"}},
-        OrderCase{"UndefinedBytesStillOrdered", {"Ash\x81", "Ash\x8D"}}),
+        OrderCase{"AccentedLettersAmongTheirBaseLetters", {"Eagle", "Éclair", "Fox"}},
+        OrderCase{"OutsideWindows1252", {"Ωmega", "Страж", "龍"}},
+        OrderCase{"UndefinedBytesStillOrdered", {"Ash\u0081", "Ash\u008D"}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Card bytes (Windows-1252, CR between lines) shown in widgets and typed text matched back.
+// Card texts (UTF-8, CR between lines) shown in widgets and typed text matched back.
 
 #include <gtest/gtest.h>
 
@@ -30,14 +30,20 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, TextCodecTest,
     ::testing::Values(CodecCase{"Empty", "", "", ""},
                       CodecCase{"Ascii", "Ash Wolf", "Ash Wolf", "Ash Wolf"},
-                      CodecCase{"Latin1AndHighTable", "\xC6ther\x92s \x80 5",
+                      CodecCase{"Latin1AndHighTable", "Æther’s € 5",
                                 QString::fromUtf8("Æther’s € 5"), QString::fromUtf8("Æther’s € 5")},
+                      CodecCase{"BeyondWindows1252", "Страж 龍 Ω", QString::fromUtf8("Страж 龍 Ω"),
+                                QString::fromUtf8("Страж 龍 Ω")},
                       CodecCase{"LinesSplitByCr", "First line.\rSecond line.",
                                 "First line.\nSecond line.", "First line. Second line."}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-TEST(TextCodec, TypedCharactersOutsideTheCodePageBecomeQuestionMarks) {
-    EXPECT_EQ(fromDisplay(QString::fromUtf8("Ash Ω Wolf")), "Ash ? Wolf");
+// What Windows-1252 leaves undefined (read as the control characters of the same number) shows
+// as the replacement character, as it always has.
+TEST(TextCodec, UndefinedWindows1252BytesShowAsReplacementCharacters) {
+    const QString shown = QStringLiteral("Ash") + QChar(QChar::ReplacementCharacter);
+    EXPECT_EQ(toDisplay("Ash\u0081"), shown);
+    EXPECT_EQ(toDisplayLine("Ash\u009D"), shown);
 }
 
 }  // namespace

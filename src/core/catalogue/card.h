@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/catalogue/card_arena.h"
+#include "core/catalogue/text.h"
 
 namespace tessar {
 
@@ -56,6 +57,8 @@ public:
         return index < m_fieldCount ? part(index) : std::string_view();
     }
     inline int editionIcon() const;
+    // The encoding of the file the card was read from (UTF-8 for a card of its own).
+    inline TextEncoding fileEncoding() const;
 
     bool operator==(const Card& other) const;
 
@@ -93,6 +96,8 @@ public:
     int editionIcon() const { return m_editionIcon; }
     // The icon is known only once the edition's bitmap has been loaded, after the parse.
     void setEditionIcon(int icon) { m_editionIcon = icon; }
+    TextEncoding fileEncoding() const { return m_fileEncoding; }
+    void setFileEncoding(TextEncoding encoding) { m_fileEncoding = encoding; }
 
     // The card of this store that `card` (perhaps a copy) reads.
     const Card& own(const Card& card) const;
@@ -105,6 +110,7 @@ private:
     Card* m_cards = nullptr;  // at the start of m_memory
     std::size_t m_count = 0;
     int m_editionIcon;
+    TextEncoding m_fileEncoding = TextEncoding::Utf8;
 };
 
 // Collects cards and makes them into a store. It keeps the room of its buffers from store to
@@ -150,6 +156,10 @@ private:
 
 inline int Card::editionIcon() const {
     return m_store != nullptr ? m_store->editionIcon() : -1;
+}
+
+inline TextEncoding Card::fileEncoding() const {
+    return m_store != nullptr ? m_store->fileEncoding() : TextEncoding::Utf8;
 }
 
 // One card together with what keeps it alive, for the few places that hold a single card.

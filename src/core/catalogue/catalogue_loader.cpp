@@ -179,16 +179,18 @@ struct ParsedFile {
 struct FileReader {
     explicit FileReader(std::shared_ptr<CardArena> arena) : builder(std::move(arena)) {}
     LargeMapping buffer;
+    std::string converted;  // the text of a Windows-1252 file in UTF-8
     CardStoreBuilder builder;
 };
 
 ParsedFile parse(const OpenFile& file, FileReader& reader, bool withRecords) {
     ParsedFile parsed;
     parsed.status = file.status();
-    const std::string_view text = file.readInto(reader.buffer);
     try {
-        parsed.store = readSpoilerCards(text, fileNameToCardText(editionOf(file.path())), -1,
+        const FileText text = decodeFileText(file.readInto(reader.buffer), reader.converted);
+        parsed.store = readSpoilerCards(text.text, fileNameToCardText(editionOf(file.path())), -1,
                                         reader.builder, withRecords ? &parsed.records : nullptr);
+        parsed.store->setFileEncoding(text.encoding);
     } catch (const std::bad_alloc&) {
         fail("Cannot read", file.path(), std::strerror(ENOMEM));
     }

@@ -1,56 +1,223 @@
 #include "core/catalogue/text.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tessar {
 
 namespace {
 
-// Code points of bytes 0x80..0x9F in Windows-1252; 0 marks the five undefined ones.
+// Code points of bytes 0x80..0x9F in Windows-1252; the five it leaves undefined keep their own
+// number.
 constexpr std::array<std::uint16_t, 32> kHighTable{
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void appendUtf8(std::string& out, std::uint32_t cp) {
+void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
 
-}  // namespace
-
-bool isUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const std::size_t len = b < 0x80   ? 1
-                                : b < 0xC2 ? 0
-                                : b < 0xE0 ? 2
-                                : b < 0xF0 ? 3
-                                : b < 0xF5 ? 4
-                                           : 0;
-        if (len == 0 || i + len > text.size()) return false;
-        for (std::size_t k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        // The second byte rules out overlong forms, surrogates and code points past U+10FFFF.
-        const auto second = static_cast<unsigned char>(len > 1 ? text[i + 1] : 0);
-        if ((b == 0xE0 && second < 0xA0) || (b == 0xED && second >= 0xA0) ||
-            (b == 0xF0 && second < 0x90) || (b == 0xF4 && second >= 0x90))
-            return false;
-        i += len;
+// The UTF-8 form of each Windows-1252 byte from 0x80 up.
+struct Encoded {
+    std::array<char, 3> bytes;
+    std::uint8_t size;
+};
+constexpr std::array<Encoded, 128> kCp1252Utf8 = [] {
+    std::array<Encoded, 128> table{};
+    for (std::size_t b = 0x80; b <= 0xFF; ++b) {
+        const char32_t cp = b < 0xA0 ? kHighTable[b - 0x80] : static_cast<char32_t>(b);
+        Encoded& e = table[b - 0x80];
+        if (cp < 0x800) {
+            e = {{static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))}, 2};
+        } else {
+            e = {
+                {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                 static_cast<char>(0x80 | (cp & 0x3F))},
+                3};
+        }
     }
+    return table;
+}();
+
+// Where the first byte above 127 lies, or the size: sixteen bytes at a time where the processor
+// has SSE2, else eight.
+std::size_t firstHighByte(std::string_view text) {
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(block));
+        if (mask != 0) return i + static_cast<std::size_t>(std::countr_zero(mask));
+    }
+#endif
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, data + i, sizeof word);
+            const std::uint64_t high = word & 0x8080808080808080u;
+            if (high != 0) return i + static_cast<std::size_t>(std::countr_zero(high)) / 8;
+        }
+    }
+    for (; i < size; ++i)
+        if (static_cast<unsigned char>(data[i]) >= 0x80) return i;
+    return size;
+}
+
+bool isAscii(std::string_view text) {
+    unsigned char all = 0;
+    for (const char c : text) all |= static_cast<unsigned char>(c);
+    return all < 0x80;
+}
+
+// The length of the strict UTF-8 sequence at `i`, or 0 when there is none.
+std::size_t sequenceLength(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    const std::size_t len = lead < 0xC2   ? 0
+                            : lead < 0xE0 ? 2
+                            : lead < 0xF0 ? 3
+                            : lead < 0xF5 ? 4
+                                          : 0;
+    if (len == 0 || i + len > text.size()) return 0;
+    // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+    const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t k = 2; k < len; ++k)
+        if ((byte(k) & 0xC0) != 0x80) return 0;
+    return len;
+}
+
+// A byte that starts no UTF-8 sequence stands for itself, apart from every character.
+constexpr char32_t kLoneByte = 0x110000;
+
+struct Decoded {
+    char32_t cp;
+    std::size_t size;
+};
+
+Decoded decodeAt(std::string_view text, std::size_t i) {
+    const std::size_t len = sequenceLength(text, i);
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (len == 0) return {kLoneByte + lead, 1};
+    if (len == 1) return {lead, 1};
+    char32_t cp = lead & (0x7F >> len);
+    for (std::size_t k = 1; k < len; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return {cp, len};
+}
+
+char32_t foldCodePoint(char32_t cp) {
+    if (cp < 0x80) return static_cast<unsigned char>(foldAscii(static_cast<char>(cp)));
+    if (cp >= kLoneByte) return cp;
+    return static_cast<char32_t>(u_foldCase(static_cast<UChar32>(cp), U_FOLD_CASE_DEFAULT));
+}
+
+Decoded foldedAt(std::string_view text, std::size_t i) {
+    const Decoded d = decodeAt(text, i);
+    return {foldCodePoint(d.cp), d.size};
+}
+
+// Only two characters outside ASCII fold into it: the Kelvin sign to k and the long s to s.
+constexpr std::string_view kKelvinSign = "\xE2\x84\xAA";
+constexpr std::string_view kLongS = "\xC5\xBF";
+
+bool foldedFromOutsideAscii(std::string_view asciiNeedle) {
+    return asciiNeedle.find_first_of("KkSs") != std::string_view::npos;
+}
+
+// Where in `text` the match of `needle` from `from` on ends with case ignored, or npos.
+std::size_t foldedMatchEnd(std::string_view text, std::size_t from, std::string_view needle) {
+    for (std::size_t n = 0; n < needle.size();) {
+        if (from >= text.size()) return std::string_view::npos;
+        const Decoded want = foldedAt(needle, n);
+        const Decoded got = foldedAt(text, from);
+        if (want.cp != got.cp) return std::string_view::npos;
+        n += want.size;
+        from += got.size;
+    }
+    return from;
+}
+
+bool equalAsciiFolded(const char* a, const char* b, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (foldAscii(a[i]) != foldAscii(b[i])) return false;
     return true;
 }
+
+// containsFolded for an ASCII needle: outside ASCII only the two characters above fold into
+// it, so every other match lies in the ASCII bytes of the text.
+bool containsAsciiFolded(std::string_view text, std::string_view needle) {
+    if (needle.size() > text.size()) return false;
+    // Candidates for the first character are found with memchr, once for each case: this runs
+    // once per card on every key typed in the search box.
+    const char lower = foldAscii(needle.front());
+    const char upper = upperAscii(lower);
+    const std::size_t rest = needle.size() - 1;
+    const char* from = text.data();
+    const char* const last = text.data() + (text.size() - needle.size());
+    while (from <= last) {
+        const auto span = static_cast<std::size_t>(last - from) + 1;
+        const auto* atLower = static_cast<const char*>(std::memchr(from, lower, span));
+        const auto* atUpper =
+            upper == lower ? nullptr : static_cast<const char*>(std::memchr(from, upper, span));
+        const char* at = atLower == nullptr   ? atUpper
+                         : atUpper == nullptr ? atLower
+                                              : std::min(atLower, atUpper);
+        if (at == nullptr) return false;
+        if (equalAsciiFolded(at + 1, needle.data() + 1, rest)) return true;
+        from = at + 1;
+    }
+    return false;
+}
+
+void appendCp1252(std::string& out, std::string_view bytes) {
+    for (;;) {
+        const std::size_t run = firstHighByte(bytes);
+        out.append(bytes.data(), run);
+        if (run == bytes.size()) return;
+        const Encoded& e = kCp1252Utf8[static_cast<unsigned char>(bytes[run]) - 0x80];
+        out.append(e.bytes.data(), e.size);
+        bytes.remove_prefix(run + 1);
+    }
+}
+
+// The Windows-1252 byte of a code point, or 0 when it has none.
+unsigned char cp1252Byte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
+    const auto it = std::find(kHighTable.begin(), kHighTable.end(), cp);
+    return it == kHighTable.end() ? 0
+                                  : static_cast<unsigned char>(0x80 + (it - kHighTable.begin()));
+}
+
+}  // namespace
 
 std::string_view trimControls(std::string_view text) {
     const auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
@@ -65,111 +232,111 @@ std::string foldAscii(std::string_view text) {
     return out;
 }
 
-namespace {
-
-bool equalFolded(const char* a, const char* b, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i)
-        if (foldAscii(a[i]) != foldAscii(b[i])) return false;
-    return true;
+std::string foldText(std::string_view text) {
+    if (isAscii(text)) return foldAscii(text);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const Decoded d = foldedAt(text, i);
+        if (d.cp >= kLoneByte) {
+            out += text[i];
+        } else {
+            appendUtf8(out, d.cp);
+        }
+        i += d.size;
+    }
+    return out;
 }
 
-}  // namespace
-
 bool startsWithFolded(std::string_view text, std::string_view needle) {
-    return needle.size() <= text.size() && equalFolded(text.data(), needle.data(), needle.size());
+    if (isAscii(needle) && !foldedFromOutsideAscii(needle))
+        return needle.size() <= text.size() &&
+               equalAsciiFolded(text.data(), needle.data(), needle.size());
+    return foldedMatchEnd(text, 0, needle) != std::string_view::npos;
 }
 
 bool equalFolded(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && startsWithFolded(a, b);
+    if (isAscii(a) && isAscii(b))
+        return a.size() == b.size() && equalAsciiFolded(a.data(), b.data(), a.size());
+    return foldedMatchEnd(a, 0, b) == a.size();
 }
 
 bool containsFolded(std::string_view text, std::string_view needle) {
     if (needle.empty()) return true;
-    if (needle.size() > text.size()) return false;
-    // Candidates for the first character are found with memchr, once for each case: this runs
-    // once per card on every key typed in the search box.
-    const char lower = foldAscii(needle.front());
-    const char upper =
-        (lower >= 'a' && lower <= 'z') ? static_cast<char>(lower - 'a' + 'A') : lower;
-    const std::size_t rest = needle.size() - 1;
-    const char* from = text.data();
-    const char* const last = text.data() + (text.size() - needle.size());
-    while (from <= last) {
-        const auto span = static_cast<std::size_t>(last - from) + 1;
-        const auto* atLower = static_cast<const char*>(std::memchr(from, lower, span));
-        const auto* atUpper =
-            upper == lower ? nullptr : static_cast<const char*>(std::memchr(from, upper, span));
-        const char* at = atLower == nullptr   ? atUpper
-                         : atUpper == nullptr ? atLower
-                                              : std::min(atLower, atUpper);
-        if (at == nullptr) return false;
-        if (equalFolded(at + 1, needle.data() + 1, rest)) return true;
-        from = at + 1;
+    if (isAscii(needle)) {
+        if (containsAsciiFolded(text, needle)) return true;
+        if (!foldedFromOutsideAscii(needle) || (text.find(kKelvinSign) == std::string_view::npos &&
+                                                text.find(kLongS) == std::string_view::npos))
+            return false;
+    }
+    const char32_t first = foldedAt(needle, 0).cp;
+    for (std::size_t i = 0; i < text.size();) {
+        // A character outside ASCII is never the fold of an ASCII one.
+        if (first >= 0x80 && static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        if (foldedMatchEnd(text, i, needle) != std::string_view::npos) return true;
+        i += decodeAt(text, i).size;
     }
     return false;
+}
+
+bool isUtf8(std::string_view text) {
+    for (std::size_t i = 0;;) {
+        i += firstHighByte(text.substr(i));
+        if (i >= text.size()) return true;
+        const std::size_t len = sequenceLength(text, i);
+        if (len == 0) return false;
+        i += len;
+    }
 }
 
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) {
-            out += ch;
-        } else if (b < 0xA0) {
-            const std::uint16_t cp = kHighTable[b - 0x80];
-            appendUtf8(out, cp == 0 ? 0xFFFD : cp);
-        } else {
-            appendUtf8(out, b);
-        }
-    }
+    appendCp1252(out, bytes);
     return out;
+}
+
+bool fitsCp1252(std::string_view utf8) {
+    for (std::size_t i = firstHighByte(utf8); i < utf8.size();) {
+        const Decoded d = decodeAt(utf8, i);
+        if (d.cp >= kLoneByte || cp1252Byte(d.cp) == 0) return false;
+        i += d.size;
+    }
+    return true;
 }
 
 std::string utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        std::uint32_t cp = 0;
-        std::size_t len = 1;
-        if (b < 0x80) {
-            cp = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            len = 2;
-        } else if ((b & 0xF0) == 0xE0) {
-            len = 3;
-        } else if ((b & 0xF8) == 0xF0) {
-            len = 4;
-        } else {
-            out += '?';
-            ++i;
-            continue;
-        }
-        if (len > 1) {
-            if (i + len > utf8.size()) {
-                out += '?';
-                break;
-            }
-            cp = b & (0x7F >> len);
-            for (std::size_t k = 1; k < len; ++k)
-                cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        i += len;
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            out += static_cast<char>(cp);
-            continue;
-        }
-        const auto it = std::find(kHighTable.begin(), kHighTable.end(), cp);
-        out += (cp != 0 && it != kHighTable.end())
-                   ? static_cast<char>(0x80 + (it - kHighTable.begin()))
-                   : '?';
+        const Decoded d = decodeAt(utf8, i);
+        const unsigned char byte = d.cp >= kLoneByte ? 0 : cp1252Byte(d.cp);
+        out += byte == 0 && d.cp != 0 ? '?' : static_cast<char>(byte);
+        i += d.size;
     }
     return out;
 }
 
+FileText decodeFileText(std::string_view bytes, std::string& scratch) {
+    const std::size_t high = firstHighByte(bytes);
+    if (high == bytes.size()) return {bytes, TextEncoding::Windows1252};
+    if (isUtf8(bytes.substr(high))) {
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+        return {bytes, TextEncoding::Utf8};
+    }
+    scratch.clear();
+    scratch.reserve(bytes.size() + bytes.size() / 8);
+    scratch.append(bytes.substr(0, high));
+    appendCp1252(scratch, bytes.substr(high));
+    return {scratch, TextEncoding::Windows1252};
+}
+
 std::string fileNameToCardText(std::string_view name) {
-    return isUtf8(name) ? utf8ToCp1252(name) : std::string(name);
+    return isUtf8(name) ? std::string(name) : cp1252ToUtf8(name);
 }
 
 }  // namespace tessar

@@ -1,6 +1,7 @@
 #pragma once
-// Text helpers over 8-bit card texts: trimming, ASCII-only case folding, and the Windows-1252
-// decoding used wherever a card text is shown.
+// Text helpers over card texts, which are UTF-8 inside the program: how a file's bytes become
+// that text (UTF-8 files as they are, Windows-1252 files converted once), trimming, and case
+// folding for every letter (Unicode simple case folding, with ASCII on a fast path).
 
 #include <string>
 #include <string_view>
@@ -20,23 +21,42 @@ inline char upperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// Case-insensitive for A-Z only: does `text` contain `needle` / start with it?
+// The text with every letter in its case-folded form (Unicode simple case folding); bytes that
+// are not UTF-8 stay as they are.
+std::string foldText(std::string_view text);
+
+// Case ignored for every letter: does `text` contain `needle` / start with it? Are they equal?
+// Bytes that are not UTF-8 match only themselves.
 bool containsFolded(std::string_view text, std::string_view needle);
 bool startsWithFolded(std::string_view text, std::string_view needle);
-// Equal when A-Z and a-z are taken as the same letters.
 bool equalFolded(std::string_view a, std::string_view b);
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+// Whether the text is strict UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
 bool isUtf8(std::string_view text);
 
-// Windows-1252 bytes to UTF-8 (undefined code points become U+FFFD).
+// Windows-1252 bytes to UTF-8. The five bytes it leaves undefined become the control
+// characters of the same number (U+0081 ...), so that the conversion loses nothing.
 std::string cp1252ToUtf8(std::string_view bytes);
+// Whether every character of the UTF-8 text has a Windows-1252 byte (cp1252ToUtf8's inverse).
+bool fitsCp1252(std::string_view utf8);
 // UTF-8 to Windows-1252; characters it cannot hold become '?'.
 std::string utf8ToCp1252(std::string_view utf8);
 
-// A file name as card text: the bytes as the file system has them are UTF-8 in practice and
-// become Windows-1252 ('?' for a character it cannot hold); a name that is not UTF-8 keeps its
-// bytes, which are then in an 8-bit code page already.
+enum class TextEncoding { Windows1252, Utf8 };
+
+// A file's text in the program's form and the encoding it was read in.
+struct FileText {
+    std::string_view text;
+    TextEncoding encoding;
+};
+
+// A file that is valid UTF-8 and holds a byte above 127 is UTF-8 (a byte-order mark at its start
+// is dropped); any other file is Windows-1252, converted into `scratch` when it holds a byte
+// above 127 and else used as it is. The text lives as long as `bytes` and `scratch`.
+FileText decodeFileText(std::string_view bytes, std::string& scratch);
+
+// A file name as card text: the bytes as the file system has them are UTF-8 in practice; a name
+// that is not UTF-8 is taken as Windows-1252.
 std::string fileNameToCardText(std::string_view name);
 
 }  // namespace tessar

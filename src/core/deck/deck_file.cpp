@@ -16,7 +16,7 @@ namespace {
 
 // The key both a line and a catalogue name are compared by.
 std::string normalised(std::string_view name) {
-    return foldAscii(trimControls(name));
+    return foldText(trimControls(name));
 }
 
 // The texts the program has always given for the two common failures.
@@ -52,11 +52,18 @@ const std::string kTooLarge = "the file is larger than 64 MB, too large for a de
 
 std::string deckFileText(const CardList& deck) {
     std::string text;
+    bool fits = true;
     for (const Card* card : deck) {
         text += card->name();
         text += "\r\n";
+        fits = fits && fitsCp1252(card->name());
     }
-    return text;
+    // A first name starting with a byte-order mark keeps it behind the one reading drops.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (!fits) return text.starts_with(kByteOrderMark) ? std::string(kByteOrderMark) + text : text;
+    // Windows-1252 bytes that happen to be valid UTF-8 would read back as other characters.
+    std::string bytes = utf8ToCp1252(text);
+    return bytes != text && isUtf8(bytes) ? text : bytes;
 }
 
 void DeckLineReader::feed(std::string_view bytes) {
@@ -118,12 +125,7 @@ std::vector<const Card*> readDeckFile(const std::filesystem::path& path, const C
     if (static_cast<std::uintmax_t>(status.st_size) > kMaxDeckFileBytes)
         fail("open", path, kTooLarge);
 
-    const CatalogueIndex index(lidef);
-    std::vector<const Card*> cards;
-    DeckLineReader lines([&](std::string_view line) {
-        if (const Card* card = index.find(line)) cards.push_back(card);
-    });
-    std::uintmax_t total = 0;
+    std::string bytes;
     std::vector<char> chunk(1 << 16);
     for (;;) {
         const ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
@@ -131,12 +133,26 @@ std::vector<const Card*> readDeckFile(const std::filesystem::path& path, const C
         if (got < 0) fail("read", path, reasonFor(errno));
         if (got == 0) break;
         // A file that grows while it is read is held to the same bound.
-        total += static_cast<std::uintmax_t>(got);
-        if (total > kMaxDeckFileBytes) fail("read", path, kTooLarge);
-        lines.feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+        if (bytes.size() + static_cast<std::size_t>(got) > kMaxDeckFileBytes)
+            fail("read", path, kTooLarge);
+        bytes.append(chunk.data(), static_cast<std::size_t>(got));
     }
+    std::string converted;
+    return readDeckLines(decodeFileText(bytes, converted).text, CatalogueIndex(lidef)).cards;
+}
+
+DeckLines readDeckLines(std::string_view text, const CatalogueIndex& index) {
+    DeckLines read;
+    DeckLineReader lines([&](std::string_view line) {
+        if (const Card* whole = index.find(line)) {
+            read.cards.push_back(whole);
+        } else if (!trimControls(line).empty()) {
+            read.unknown.emplace_back(line);
+        }
+    });
+    lines.feed(text);
     lines.finish();
-    return cards;
+    return read;
 }
 
 }  // namespace tessar

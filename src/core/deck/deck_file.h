@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,7 +25,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Each card's name followed by CR LF, in deck order; an empty deck gives an empty text.
+// Each card's name followed by CR LF, in deck order; an empty deck gives an empty text. The
+// text is in Windows-1252 when every name has its characters there (and the bytes would not
+// read back as UTF-8), else in UTF-8 without a byte-order mark.
 std::string deckFileText(const CardList& deck);
 
 // Splits a deck file into lines as its bytes arrive, holding only the unfinished line. A line
@@ -48,7 +51,7 @@ private:
 std::string DeckNameFromFile(std::string_view path);
 
 // The first card of `lidef` whose name equals the line once both are trimmed of codes 0..32
-// at either end and A-Z are folded to lower case; nullptr when none does.
+// at either end, case ignored for every letter; nullptr when none does.
 CardPtr FindCatalogueCard(std::string_view line, const CardList& lidef);
 
 // FindCatalogueCard for many lines: the catalogue's names are normalised once, and each line
@@ -64,11 +67,20 @@ private:
     std::unordered_map<std::string, std::size_t> m_first;
 };
 
-// The catalogue cards that the deck file's lines name, in file order; lines that name none are
-// skipped. The file is opened before it is looked at, so a FIFO or a device cannot block or
-// flood the reading: anything but a regular file, and a file over kMaxDeckFileBytes, is
-// refused. Throws DeckFileError naming the file. The cards are those of `lidef`, which must
-// outlive their use.
+// The catalogue cards that the deck file's lines name, in file order (readDeckLines, the file
+// read as UTF-8 or Windows-1252 as a spoiler file is); lines that name none are skipped. The file
+// is opened before it is looked at, so a FIFO or a device cannot block or flood the reading:
+// anything but a regular file, and a file over kMaxDeckFileBytes, is refused. Throws DeckFileError
+// naming the file. The cards are those of `lidef`, which must outlive their use.
 std::vector<const Card*> readDeckFile(const std::filesystem::path& path, const CardList& lidef);
+
+struct DeckLines {
+    std::vector<const Card*> cards;    // in the order of the lines
+    std::vector<std::string> unknown;  // the lines that named no card, blank ones left out
+};
+
+// The cards a deck list's lines name: a line naming a card as a whole is that card; other
+// lines name none.
+DeckLines readDeckLines(std::string_view text, const CatalogueIndex& index);
 
 }  // namespace tessar
