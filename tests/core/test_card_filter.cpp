@@ -128,6 +128,21 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"AtAloneWithOr", kColor, "@", kFilterContains, kFilterOr, {}}),
     [](const auto& p) { return std::string(p.param.label); });
 
+// Terms and fields outside Windows-1252 keep every character, case ignored for every letter.
+TEST(CardFilter, EveryCharacterCounts) {
+    CardList list;
+    list.append(card("Страж Камня", "Green", "2GG", "U", "Frostmark", "Страж Камня tramples."));
+    list.append(card("龍の巣", "Red", "3R", "R", "Frostmark", "T: Add R. 龍"));
+    list.append(card("Ωmega Sprite", "Blue", "U", "R", "Σπrite Isles", "Flying"));
+    EXPECT_EQ(
+        names(filterCards(list, makeFilterQuery(kText, "камня@龍", kFilterContains, kFilterOr))),
+        (std::vector<std::string>{"Страж Камня", "龍の巣"}));
+    EXPECT_EQ(names(filterCards(list, makeFilterQuery(kEdition, "ΣΠ", kFilterBegins, kFilterAnd))),
+              (std::vector<std::string>{"Ωmega Sprite"}));
+    EXPECT_TRUE(
+        filterCards(list, makeFilterQuery(kText, "ка мня", kFilterContains, kFilterAnd)).empty());
+}
+
 TEST(CardFilter, StackedRunsKeepTheRelativeOrder) {
     const CardList red =
         filterCards(catalogue(), makeFilterQuery(kColor, "red", kFilterBegins, kFilterAnd));
@@ -223,9 +238,12 @@ INSTANTIATE_TEST_SUITE_P(
                     // '@' and '`' differ only in the bit that tells a-z from A-Z.
                     OneByteCase{"NonLetterNotFolded", "@", "`", kFilterAnd, false},
                     OneByteCase{"NonLetterNotFoldedBack", "`", "@", kFilterAnd, false},
-                    // Windows-1252: 0xC9 is E acute, 0xE9 e acute; only A-Z fold.
-                    OneByteCase{"AccentExact", "\xC9", "\xC9", kFilterAnd, true},
-                    OneByteCase{"AccentNotFolded", "\xC9", "\xE9", kFilterAnd, false},
+                    // Case is ignored for every letter; the Kelvin sign and the long s fold to
+                    // the ASCII k and s.
+                    OneByteCase{"AccentExact", "É", "É", kFilterAnd, true},
+                    OneByteCase{"AccentFolded", "É", "é", kFilterAnd, true},
+                    OneByteCase{"KelvinSignHeldByK", "\u212A", "k", kFilterAnd, true},
+                    OneByteCase{"LongSHeldByS", "\u017F", "S", kFilterAnd, true},
                     OneByteCase{"EmptyField", "", "e", kFilterOr, false},
                     OneByteCase{"OrOneOfTwo", "Blue", "x@u", kFilterOr, true},
                     OneByteCase{"AndOneOfTwo", "Blue", "b@x", kFilterAnd, false},

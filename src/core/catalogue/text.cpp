@@ -150,7 +150,7 @@ constexpr std::string_view kKelvinSign = "\xE2\x84\xAA";
 constexpr std::string_view kLongS = "\xC5\xBF";
 
 bool foldedFromOutsideAscii(std::string_view asciiNeedle) {
-    return asciiNeedle.find_first_of("KkSs") != std::string_view::npos;
+    return !std::all_of(asciiNeedle.begin(), asciiNeedle.end(), onlyAsciiFoldsTo);
 }
 
 // Where in `text` the match of `needle` from `from` on ends with case ignored, or npos.
@@ -230,6 +230,11 @@ std::string foldAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = foldAscii(c);
     return out;
+}
+
+bool onlyAsciiFoldsTo(char c) {
+    const char folded = foldAscii(c);
+    return folded != 'k' && folded != 's';
 }
 
 std::string foldText(std::string_view text) {

@@ -25,6 +25,10 @@ inline char upperAscii(char c) {
 // are not UTF-8 stay as they are.
 std::string foldText(std::string_view text);
 
+// Whether no character outside ASCII folds to this ASCII one (true for all but k and s, which the
+// Kelvin sign and the long s fold to): a search for it may then look at ASCII bytes alone.
+bool onlyAsciiFoldsTo(char c);
+
 // Case ignored for every letter: does `text` contain `needle` / start with it? Are they equal?
 // Bytes that are not UTF-8 match only themselves.
 bool containsFolded(std::string_view text, std::string_view needle);

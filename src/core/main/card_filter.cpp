@@ -26,7 +26,7 @@ std::size_t filterFieldIndex(int item) {
 
 FilterQuery makeFilterQuery(int fieldItem, std::string_view text, int matchMode, int andOrMode) {
     FilterQuery query{filterFieldIndex(fieldItem), FilterTerms(text), matchMode, andOrMode};
-    for (std::string& term : query.foldedTerms) term = foldAscii(term);
+    for (std::string& term : query.foldedTerms) term = foldText(term);
     return query;
 }
 
@@ -63,7 +63,7 @@ private:
     bool matches(std::string_view value, const std::string& term) const {
         if (term.empty()) return false;
         if (m_begins) return startsWithFolded(value, term);
-        if (term.size() == 1 && value.size() <= kShortField)
+        if (term.size() == 1 && value.size() <= kShortField && onlyAsciiFoldsTo(term.front()))
             return holdsFolded(value, term.front());
         return containsFolded(value, term);
     }

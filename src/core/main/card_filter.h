@@ -29,7 +29,7 @@ std::size_t filterFieldIndex(int item);
 
 struct FilterQuery {
     std::size_t fieldIndex;
-    std::vector<std::string> foldedTerms;  // A-Z already folded to lower case
+    std::vector<std::string> foldedTerms;  // every letter already case-folded
     int matchMode;                         // kFilterBegins or kFilterContains
     int andOrMode;                         // kFilterAnd or kFilterOr
 };
