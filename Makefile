@@ -30,8 +30,9 @@ test: deps
 	cmake --build $(BUILD) -j $(JOBS)
 	bash scripts/run-tests.sh $(BUILD)
 
+# A benchmark that fails or crashes (also at exit) fails the target.
 bench: build
-	for b in $(BUILD)/bin/bench_*; do "$$b"; done
+	for b in $(BUILD)/bin/bench_*; do "$$b" || exit 1; done
 
 # libFuzzer needs clang; the fuzz build lives apart from the normal one.
 fuzz:

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <memory>
 
 #include "ui/main/details_panel.h"
 #include "ui/main/lettering_glow_corner.h"
@@ -24,9 +25,15 @@ struct Fixture {
     LetteringGlowCorner* corner = nullptr;
 };
 
+// Made on first use and dropped before the application object goes: widgets cannot outlive it.
+std::unique_ptr<Fixture>& madeFixture() {
+    static std::unique_ptr<Fixture> made;
+    return made;
+}
+
 Fixture& fixture() {
-    static Fixture instance;
-    return instance;
+    if (!madeFixture()) madeFixture() = std::make_unique<Fixture>();
+    return *madeFixture();
 }
 
 // Ticks through darkening frames, resting frames included over a whole cycle.
@@ -55,5 +62,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    tessar::madeFixture().reset();
     return 0;
 }

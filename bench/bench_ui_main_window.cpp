@@ -34,42 +34,24 @@ Ttessarf& shownWindow(const benchmark::State& state) {
 }
 
 // The box goes from `before` (searched, shown and painted untimed) to `after`: the search,
-// the drop list and the table as the user then sees them.
-void typeInSearchBox(benchmark::State& state, int mode, const QString& before,
-                     const QString& after) {
+// the drop list and the table as the user then sees them. Each time the box first holds a
+// text that begins neither, so that `before` is searched afresh and not narrowed from the last
+// time round.
+void typeInSearchBox(benchmark::State& state, int mode, const char* before, const char* after) {
     Ttessarf& window = shownWindow(state);
     DetailsPanel* details = control<DetailsPanel>(window, "Panel1");
     details->rg1()->setItemIndex(mode);
     for (auto _ : state) {
         state.PauseTiming();
-        details->Edit1()->setText(QString());
-        details->Edit1()->setText(before);
+        details->Edit1()->setText(QStringLiteral("#"));
+        details->Edit1()->setText(QString::fromLatin1(before));
         window.repaint();
         state.ResumeTiming();
-        details->Edit1()->setText(after);
+        details->Edit1()->setText(QString::fromLatin1(after));
         window.repaint();
     }
     state.counters["matches"] = static_cast<double>(details->lbdModel()->rowCount());
     details->Edit1()->setText(QString());
-}
-
-// An empty box, then one letter typed: one search over the whole shown list.
-void searchLetterBegins(benchmark::State& state) {
-    typeInSearchBox(state, kSearchBegins, QString(), QStringLiteral("s"));
-}
-
-void searchLetterContains(benchmark::State& state) {
-    typeInSearchBox(state, kSearchContains, QString(), QStringLiteral("s"));
-}
-
-// A second letter after the first: the search narrows what the first one found.
-void searchSecondLetter(benchmark::State& state) {
-    typeInSearchBox(state, kSearchContains, QStringLiteral("s"), QStringLiteral("st"));
-}
-
-// Backspace on a one-letter box that found most of the catalogue.
-void backspaceToEmpty(benchmark::State& state) {
-    typeInSearchBox(state, kSearchContains, QStringLiteral("s"), QString());
 }
 
 // "Color", "In the text", e: keeps most cards.
@@ -128,10 +110,13 @@ void sizes(benchmark::internal::Benchmark* b) {
     b->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(searchLetterBegins)->Apply(sizes);
-BENCHMARK(searchLetterContains)->Apply(sizes);
-BENCHMARK(searchSecondLetter)->Apply(sizes);
-BENCHMARK(backspaceToEmpty)->Apply(sizes);
+// A first letter into an empty box (a search over the whole shown list), a further letter
+// (the search narrows what the letter before found) and Backspace to an empty box.
+BENCHMARK_CAPTURE(typeInSearchBox, firstLetterBegins, kSearchBegins, "", "s")->Apply(sizes);
+BENCHMARK_CAPTURE(typeInSearchBox, firstLetterContains, kSearchContains, "", "s")->Apply(sizes);
+BENCHMARK_CAPTURE(typeInSearchBox, furtherLetterBegins, kSearchBegins, "s", "st")->Apply(sizes);
+BENCHMARK_CAPTURE(typeInSearchBox, furtherLetterContains, kSearchContains, "s", "st")->Apply(sizes);
+BENCHMARK_CAPTURE(typeInSearchBox, backspaceToEmpty, kSearchContains, "s", "")->Apply(sizes);
 BENCHMARK(filterWholeCatalogue)->Apply(sizes);
 BENCHMARK(defaultAfterFilter)->Apply(sizes);
 BENCHMARK(repaintTable)->Apply(sizes);
