@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/catalogue/card.h"
+#include "core/parallel/work_parts.h"
 
 namespace tessar {
 
@@ -35,18 +36,46 @@ struct AnalysisPass {
     std::optional<AnalysisStop> stop;
 };
 
+// A pass over fewer cards runs on the calling thread alone.
+inline constexpr std::size_t kCardsPerPart = 32768;
+
 // Lists with these captions and no cards or labels yet.
 AnalysisPass emptyPass(std::span<const std::string_view> captions);
 
-// Runs `visit` on each position and card in order; an exception from it ends the pass at that card
-// and is recorded as its stop. Returns whether every card was visited.
+// Lists that a part of a pass fills, one per list of the pass, as positions in the whole list.
+using PartLists = std::vector<std::vector<std::size_t>>;
+
+// Runs `visit(position, card, lists)` on each position and card, which puts the position into
+// some of `lists`. Long lists are visited in parts on several threads, joined in list order. An
+// exception from `visit` ends the pass at that card: the lists keep what the cards before it
+// put there and the pass records it as its stop. Returns whether every card was visited.
 template <typename Visit>
 bool visitCards(const CardList& list, AnalysisPass& pass, Visit visit) {
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        try {
-            visit(i, list.at(i));
-        } catch (const std::exception& e) {
-            pass.stop = AnalysisStop{i, e.what()};
+    const std::vector<WorkPart> parts = splitPositions(list.count(), kCardsPerPart);
+    std::vector<PartLists> filled(parts.size(), PartLists(pass.lists.size()));
+    std::vector<std::optional<AnalysisStop>> stops(parts.size());
+    runParts(parts, [&](const WorkPart& part) {
+        PartLists& lists = filled[part.index];
+        for (std::size_t i = part.begin; i < part.end; ++i) {
+            try {
+                visit(i, list.at(i), lists);
+            } catch (const std::exception& e) {
+                stops[part.index] = AnalysisStop{i, e.what()};
+                return;
+            }
+        }
+    });
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        for (std::size_t l = 0; l < pass.lists.size(); ++l) {
+            std::vector<std::size_t>& cards = pass.lists[l].cards;
+            std::vector<std::size_t>& part = filled[p][l];
+            if (cards.empty())
+                cards = std::move(part);
+            else
+                cards.insert(cards.end(), part.begin(), part.end());
+        }
+        if (stops[p]) {
+            pass.stop = std::move(stops[p]);
             return false;
         }
     }

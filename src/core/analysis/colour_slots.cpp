@@ -29,20 +29,21 @@ std::string_view costOf(const Card& card) {
 
 AnalysisPass sortByColour(const CardList& deck) {
     AnalysisPass pass = emptyPass(kColourCaptions);
-    const bool whole = visitCards(deck, pass, [&pass](std::size_t position, const Card& card) {
-        std::array<bool, kColourCount> seen{};
-        std::size_t colours = 0;
-        for (const char c : costOf(card)) {
-            const char upper = upperAscii(c);
-            for (std::size_t i = 0; i < kColourCount; ++i) {
-                if (upper != kColours[i].letter || seen[i]) continue;
-                seen[i] = true;
-                ++colours;
-                pass.lists[i].cards.push_back(position);
+    const bool whole =
+        visitCards(deck, pass, [](std::size_t position, const Card& card, PartLists& lists) {
+            std::array<bool, kColourCount> seen{};
+            std::size_t colours = 0;
+            for (const char c : costOf(card)) {
+                const char upper = upperAscii(c);
+                for (std::size_t i = 0; i < kColourCount; ++i) {
+                    if (upper != kColours[i].letter || seen[i]) continue;
+                    seen[i] = true;
+                    ++colours;
+                    lists[i].push_back(position);
+                }
             }
-        }
-        if (colours >= 2) pass.lists[kMulticolourList].cards.push_back(position);
-    });
+            if (colours >= 2) lists[kMulticolourList].push_back(position);
+        });
     for (AnalysisList& l : pass.lists)
         l.label = whole ? std::to_string(l.cards.size()) + " cards" : std::string();
     return pass;

@@ -48,19 +48,20 @@ long long slotPercent(std::size_t count, std::size_t total) {
 
 AnalysisPass layOutMana(const CardList& deck) {
     AnalysisPass pass = emptyPass(kManaCaptions);
-    const bool whole = visitCards(deck, pass, [&pass](std::size_t position, const Card& card) {
-        const int slot = ManaSlotOf(card.field(fieldIndex(CardField::ManaCost)));
-        std::size_t list = kOverSevenList;
-        if (slot == kSlotX) {
-            list = kXList;
-        } else if (slot == kSlotNoCost) {
-            if (trimControls(card.field(fieldIndex(CardField::TypeClass))) != "Land") return;
-            list = kLandsList;
-        } else if (slot <= 7) {
-            list = static_cast<std::size_t>(slot - 1);
-        }
-        pass.lists[list].cards.push_back(position);
-    });
+    const bool whole =
+        visitCards(deck, pass, [](std::size_t position, const Card& card, PartLists& lists) {
+            const int slot = ManaSlotOf(card.field(fieldIndex(CardField::ManaCost)));
+            std::size_t list = kOverSevenList;
+            if (slot == kSlotX) {
+                list = kXList;
+            } else if (slot == kSlotNoCost) {
+                if (trimControls(card.field(fieldIndex(CardField::TypeClass))) != "Land") return;
+                list = kLandsList;
+            } else if (slot <= 7) {
+                list = static_cast<std::size_t>(slot - 1);
+            }
+            lists[list].push_back(position);
+        });
 
     std::size_t total = 0;
     for (const AnalysisList& l : pass.lists) total += l.cards.size();

@@ -29,15 +29,16 @@ std::size_t typeList(std::string_view type) {
 
 AnalysisPass countStatistics(const CardList& list) {
     AnalysisPass pass = emptyPass(kStatisticsCaptions);
-    const bool whole = visitCards(list, pass, [&pass](std::size_t position, const Card& card) {
-        const std::string_view type = card.field(fieldIndex(CardField::TypeClass));
-        pass.lists[typeList(type)].cards.push_back(position);
+    const bool whole =
+        visitCards(list, pass, [](std::size_t position, const Card& card, PartLists& lists) {
+            const std::string_view type = card.field(fieldIndex(CardField::TypeClass));
+            lists[typeList(type)].push_back(position);
 
-        const std::string_view rarity = trimControls(card.field(fieldIndex(CardField::Rarity)));
-        if (rarity.size() != 1) return;
-        for (std::size_t i = 0; i < kRarities.size(); ++i)
-            if (rarity[0] == kRarities[i]) pass.lists[kElse + 1 + i].cards.push_back(position);
-    });
+            const std::string_view rarity = trimControls(card.field(fieldIndex(CardField::Rarity)));
+            if (rarity.size() != 1) return;
+            for (std::size_t i = 0; i < kRarities.size(); ++i)
+                if (rarity[0] == kRarities[i]) lists[kElse + 1 + i].push_back(position);
+        });
     if (whole)
         for (AnalysisList& l : pass.lists) l.label = std::to_string(l.cards.size());
     return pass;

@@ -1,0 +1,31 @@
+#pragma once
+// How many threads this process may keep busy (the CPUs its affinity allows), and a scan of a
+// list split into consecutive parts run on those threads, whose results the caller joins in
+// part order so that they come out as from one scan.
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace tessar {
+
+// The CPUs the process may run on (sched_getaffinity), at least 1.
+std::size_t allowedThreads();
+
+// Positions [begin, end) of a list, the index-th of its parts.
+struct WorkPart {
+    std::size_t index = 0;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+// `count` positions in consecutive parts, one per allowed thread but none shorter than
+// `minPart` (a single part for fewer positions); no part for no positions.
+std::vector<WorkPart> splitPositions(std::size_t count, std::size_t minPart);
+
+// Runs `work` on every part, the first on the calling thread and each other on a thread of its
+// own (on the calling thread after it when no thread can be started), and returns when all are
+// done. An exception from a part is thrown again then, the one of the earliest part.
+void runParts(const std::vector<WorkPart>& parts, const std::function<void(const WorkPart&)>& work);
+
+}  // namespace tessar

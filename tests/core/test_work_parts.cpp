@@ -1,0 +1,117 @@
+// Scans split into parts over the allowed threads: the parts cover the list in order, an
+// error comes back from the earliest part, and an analysis pass over a list long enough for
+// several parts lists and stops as one card after the other would.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+
+#include "analysis_cards.h"
+#include "core/analysis/colour_slots.h"
+#include "core/analysis/mana_slots.h"
+#include "core/analysis/statistics.h"
+#include "core/parallel/work_parts.h"
+
+namespace tessar {
+namespace {
+
+TEST(WorkParts, CoverThePositionsInOrderOnePerAllowedThreadAtMost) {
+    EXPECT_GE(allowedThreads(), 1u);
+    EXPECT_TRUE(splitPositions(0, 10).empty());
+    EXPECT_EQ(splitPositions(9, 10).size(), 1u);
+    for (const std::size_t count : {1u, 10u, 1000u, 1000003u}) {
+        const std::vector<WorkPart> parts = splitPositions(count, 10);
+        ASSERT_FALSE(parts.empty());
+        EXPECT_LE(parts.size(), allowedThreads());
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(parts[i].index, i);
+            EXPECT_EQ(parts[i].begin, next);
+            if (parts.size() > 1) {
+                EXPECT_GE(parts[i].end - parts[i].begin, 10u);
+            }
+            next = parts[i].end;
+        }
+        EXPECT_EQ(next, count);
+    }
+}
+
+TEST(WorkParts, RunEveryPartAndRethrowTheEarliestError) {
+    const std::vector<WorkPart> parts = {{0, 0, 1}, {1, 1, 2}, {2, 2, 3}, {3, 3, 4}};
+    std::atomic<int> ran{0};
+    try {
+        runParts(parts, [&](const WorkPart& part) {
+            ++ran;
+            if (part.index >= 1) throw std::runtime_error("part " + std::to_string(part.index));
+        });
+        ADD_FAILURE() << "no error came back";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "part 1");
+    }
+    EXPECT_EQ(ran, 4);
+}
+
+// Long enough for several parts; card i is of type i % 3 and the odd ones are rares; the card
+// at `shortAt` has a single field.
+CardList longList(std::size_t cards, std::size_t shortAt) {
+    const CardList kinds = cardList({{"Wolf", "2G", "Creature", "C"},
+                                     {"Bolt", "R", "Instant", "R"},
+                                     {"Dirt", "", "Land", "C"},
+                                     {"Owl", "1U", "Creature", "R"},
+                                     {"Zap", "R", "Instant", "C"},
+                                     {"Mud", "", "Land", "R"},
+                                     {"Cut", "R", "Instant", "R", 1}});
+    CardList list;
+    for (std::size_t i = 0; i < cards; ++i) list.append(kinds.at(i == shortAt ? 6 : i % 6));
+    return list;
+}
+
+TEST(WorkParts, StatisticsOfALongListComeOutInListOrder) {
+    const std::size_t cards = kCardsPerPart * 3 + 5;
+    const CardList list = longList(cards, cards);
+    const AnalysisPass pass = countStatistics(list);
+    ASSERT_FALSE(pass.stop);
+    std::vector<std::size_t> creatures, rares;
+    for (std::size_t i = 0; i < cards; ++i) {
+        if (i % 3 == 0) creatures.push_back(i);
+        if (i % 2 == 1) rares.push_back(i);
+    }
+    EXPECT_EQ(pass.lists[0].cards, creatures);
+    EXPECT_EQ(pass.lists[7].cards, rares);
+    EXPECT_EQ(pass.lists[0].label, std::to_string(creatures.size()));
+}
+
+struct StopCase {
+    const char* label;
+    AnalysisPass (*pass)(const CardList&);
+    std::size_t list;     // a list that every third card goes into,
+    std::size_t residue;  // the cards whose position leaves this rest when divided by 3
+    const char* error;
+};
+
+class PassOverParts : public testing::TestWithParam<StopCase> {};
+
+// A short card in the third part: the lists keep the cards before it, from every part.
+TEST_P(PassOverParts, StopsAtTheFirstShortCard) {
+    const std::size_t cards = kCardsPerPart * 4;
+    const std::size_t shortAt = kCardsPerPart * 2 + 7;
+    const AnalysisPass pass = GetParam().pass(longList(cards, shortAt));
+    ASSERT_TRUE(pass.stop);
+    EXPECT_EQ(pass.stop->card, shortAt);
+    EXPECT_EQ(pass.stop->text, GetParam().error);
+    const std::vector<std::size_t>& listed = pass.lists[GetParam().list].cards;
+    ASSERT_FALSE(listed.empty());
+    EXPECT_LT(listed.back(), shortAt);
+    EXPECT_EQ(listed.size(), (shortAt - GetParam().residue + 2) / 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, PassOverParts,
+    testing::Values(StopCase{"Statistics", countStatistics, 0, 0, "List index out of bounds (2)"},
+                    StopCase{"ManaSlots", layOutMana, 0, 1, "List index out of bounds (1)"},
+                    StopCase{"Colours", sortByColour, 0, 1, "List index out of bounds (1)"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.label); });
+
+}  // namespace
+}  // namespace tessar
