@@ -88,7 +88,7 @@ TEST_P(AnalysisLayout, FixedCentredWindowWithItsListsAndOkButton) {
     EXPECT_EQ(lists.front()->geometry(), QRect(c.firstList, QSize(121, 97)));
     for (const ListBox* list : lists) {
         EXPECT_EQ(list->size(), QSize(121, 97));
-        EXPECT_TRUE(list->uniformItemSizes());
+        EXPECT_EQ(list->rowHeight(), ListBox::kItemHeight);
     }
 
     const QList<TFlatButton*> buttons = window->findChildren<TFlatButton*>();
@@ -144,6 +144,29 @@ TEST_F(AnalysisTest, StatisticsRecountsTheDeckAtEveryActivationOnly) {
     returnTo(m_statsf, m_userf);
     EXPECT_EQ(rowsOf(m_statsf->lists()[1]), QStringList({"angel"}));
     EXPECT_EQ(m_statsf->counts()[1]->text(), "1");
+}
+
+TEST_F(AnalysisTest, StatisticsCountsAgainOnlyAfterTheCountedListChanged) {
+    addFromCatalogue({kZombie, kAngel});
+    m_statsf->showCountingDeck();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_statsf));
+    ListBox* other = m_statsf->lists()[6];
+    other->selectRow(1);
+    QSignalSpy refilled(other->model(), &QAbstractItemModel::modelReset);
+
+    // Back with the deck as it was: the same rows, not filled again, nothing chosen.
+    returnTo(m_statsf, m_userf);
+    EXPECT_EQ(refilled.size(), 0);
+    EXPECT_EQ(rowsOf(other), QStringList({"Angel", "Zombie"}));
+    EXPECT_EQ(other->selectedRow(), -1);
+    EXPECT_FALSE(other->currentIndex().isValid());
+    EXPECT_EQ(m_statsf->counts()[6]->text(), "2");
+
+    addFromCatalogue({kZombie});
+    returnTo(m_statsf, m_userf);
+    EXPECT_EQ(refilled.size(), 1);
+    EXPECT_EQ(rowsOf(other), QStringList({"Angel", "Zombie", "Zombie"}));
+    EXPECT_EQ(m_statsf->counts()[6]->text(), "3");
 }
 
 TEST_F(AnalysisTest, StatisticsSwitchesToTheShownListWhenAskedWhileOpen) {

@@ -2,35 +2,18 @@
 
 #include <QItemSelectionModel>
 #include <QPalette>
-#include <QStyledItemDelegate>
 
 #include "platform/widgets/name_list_model.h"
 
 namespace tessar {
 
-namespace {
-
-// Every row at the list box's item height, whatever the font would ask for.
-class FixedHeightDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), ListBox::kItemHeight};
-    }
-};
-
-}  // namespace
-
 ListBox::ListBox(const QRect& place, ListBevel bevel, QWidget* parent)
-    : QListView(parent), m_model(new NameListModel(this)) {
+    : UniformListView(kItemHeight, parent), m_model(new NameListModel(this)) {
     setGeometry(place);
     setModel(m_model);
-    setItemDelegate(new FixedHeightDelegate(this));
-    setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSpacing(0);
 
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);
@@ -56,6 +39,11 @@ ListBox::ListBox(const QRect& place, ListBevel bevel, QWidget* parent)
 
 void ListBox::setRows(CardList cards) {
     m_model->setCards(std::move(cards));
+}
+
+void ListBox::clearChoice() {
+    selectionModel()->clear();
+    scrollToTop();
 }
 
 std::string_view ListBox::nameAt(int row) const {

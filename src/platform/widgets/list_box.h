@@ -2,10 +2,10 @@
 // The analysis windows' list box: names one per line at a fixed item height, no border, an
 // edge drawn in one of three bevel kinds, unsorted, one line selected at a time.
 
-#include <QListView>
 #include <string_view>
 
 #include "core/catalogue/card.h"
+#include "platform/widgets/uniform_list_view.h"
 
 namespace tessar {
 
@@ -17,7 +17,7 @@ enum class ListBevel {
     TileRaised,  // a raised edge
 };
 
-class ListBox : public QListView {
+class ListBox : public UniformListView {
     Q_OBJECT
 
 public:
@@ -27,6 +27,8 @@ public:
 
     // Shows the names of these cards, one per line.
     void setRows(CardList cards);
+    // No row selected or current and the first row at the top, as after setRows.
+    void clearChoice();
     std::string_view nameAt(int row) const;
     int count() const;
     // Selects the row (or nothing for -1) without moving the keyboard focus.

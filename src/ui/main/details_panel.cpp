@@ -15,7 +15,6 @@
 #include "platform/widgets/name_list_model.h"
 #include "platform/widgets/plain_label.h"
 #include "platform/widgets/radio_group.h"
-#include "ui/main/fixed_row_delegate.h"
 
 namespace tessar {
 
@@ -131,15 +130,10 @@ void DetailsPanel::buildSearch() {
     m_rg1->setItemIndex(0);
 
     m_lbdModel = new NameListModel(this);
-    m_lbd = new QListView(this);
+    // Hundreds of thousands of matches cost no layout: only the rows in sight are painted.
+    m_lbd = new UniformListView(13, this);
     m_lbd->setModel(m_lbdModel);
     m_lbd->setAccessibleName(tr("Matching names"));
-    m_lbd->setUniformItemSizes(true);
-    // Hundreds of thousands of matches are laid out a slice at a time between events, the
-    // first slice (the rows in sight) at once.
-    m_lbd->setLayoutMode(QListView::Batched);
-    m_lbd->setBatchSize(1000);
-    m_lbd->setItemDelegate(new FixedRowDelegate(13, m_lbd));
     m_lbd->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QPalette listPalette = m_lbd->palette();
     listPalette.setColor(QPalette::Base, listPalette.color(QPalette::ToolTipBase));

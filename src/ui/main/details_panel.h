@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QWidget>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "core/catalogue/card.h"
+#include "platform/widgets/uniform_list_view.h"
 
 namespace tessar {
 
@@ -39,7 +39,7 @@ public:
 
     QLineEdit* Edit1() const { return m_edit1; }
     RadioGroup* rg1() const { return m_rg1; }
-    QListView* lbd() const { return m_lbd; }
+    UniformListView* lbd() const { return m_lbd; }
     NameListModel* lbdModel() const { return m_lbdModel; }
 
 protected:
@@ -62,7 +62,7 @@ private:
 
     QLineEdit* m_edit1 = nullptr;
     RadioGroup* m_rg1 = nullptr;
-    QListView* m_lbd = nullptr;
+    UniformListView* m_lbd = nullptr;
     NameListModel* m_lbdModel = nullptr;
 };
 

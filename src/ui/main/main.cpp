@@ -93,7 +93,7 @@ Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path c
 
     connect(m_details->Edit1(), &QLineEdit::textChanged, this, &Ttessarf::Edit1Change);
     connect(m_details->rg1(), &RadioGroup::itemClicked, this, &Ttessarf::rg1Click);
-    connect(m_details->lbd(), &QListView::clicked, this,
+    connect(m_details->lbd(), &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { lbdClick(index.row()); });
     connect(m_details->lbd()->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) {
@@ -285,7 +285,7 @@ void Ttessarf::replaceShownCards(const CardList& cards) {
 
 void Ttessarf::Edit1Change() {
     NameListModel* model = m_details->lbdModel();
-    QListView* lbd = m_details->lbd();
+    UniformListView* lbd = m_details->lbd();
     const std::string text = fromDisplay(m_details->Edit1()->text());
     const int mode = m_details->rg1()->itemIndex();
     if (text.empty()) {
