@@ -5,13 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
 
+#include "core/deck/deck_file.h"
 #include "core/tools/corpus_generator.h"
 #include "support/scripted_dialogs.h"
+#include "ui/deck/deck.h"
 #include "ui/forms.h"
+#include "ui/main/main.h"
 
 namespace tessar::bench {
 
@@ -34,10 +38,33 @@ inline std::map<std::size_t, std::unique_ptr<LargeCatalogueWindows>>& madeWindow
     return made;
 }
 
-inline ProgramForms& largeCatalogueForms(std::size_t cards = kCards) {
+inline LargeCatalogueWindows& largeCatalogueWindows(std::size_t cards) {
     auto& made = madeWindows()[cards];
     if (!made) made = std::make_unique<LargeCatalogueWindows>(cards);
-    return *made->forms;
+    return *made;
+}
+
+inline ProgramForms& largeCatalogueForms(std::size_t cards = kCards) {
+    return *largeCatalogueWindows(cards).forms;
+}
+
+// The Deck Creator holding every card of the catalogue, loaded through "Load" from a deck file
+// of one line per card (once per size).
+inline ProgramForms& formsWithWholeDeck(std::size_t cards) {
+    LargeCatalogueWindows& windows = largeCatalogueWindows(cards);
+    Tuserf& userf = windows.forms->userf();
+    if (userf.deck().count() != windows.forms->tessarf().lidef().count()) {
+        const QString file = windows.folder.filePath(QStringLiteral("whole.tsd"));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) ||
+            out.write(QByteArray::fromStdString(deckFileText(windows.forms->tessarf().lidef()))) <
+                0)
+            qFatal("cannot write the deck file");
+        out.close();
+        windows.dialogs.chooseFileNext(file);
+        userf.bloadClick();
+    }
+    return *windows.forms;
 }
 
 // Runs the registered benchmarks on the offscreen platform with a throw-away data folder.

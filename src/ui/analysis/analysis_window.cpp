@@ -64,23 +64,31 @@ TFlatButton* AnalysisWindow::makeOkPanel(const QPoint& place) {
     return ok;
 }
 
-AnalysisWindow::ShownPass AnalysisWindow::countAndShow(const CardList& counted,
-                                                       AnalysisPass (*count)(const CardList&),
-                                                       const std::vector<ListBox*>& lists,
-                                                       const std::vector<QLabel*>& labels) {
-    ShownPass shown{std::make_shared<const CardList>(counted), {}};
-    shown.pass = count(*shown.cards);
-    const AnalysisPass& pass = shown.pass;
+const AnalysisWindow::ShownPass& AnalysisWindow::countAndShow(
+    const CardList& counted, AnalysisPass (*count)(const CardList&),
+    const std::vector<ListBox*>& lists, const std::vector<QLabel*>& labels) {
+    // Asked before the copy is made, so that the copy keeps it.
+    const std::uint64_t stamp = counted.stamp();
+    const bool same = m_shown.cards && m_shownCount == count && m_shown.cards->stamp() == stamp;
+    if (!same) {
+        m_shown = {std::make_shared<const CardList>(counted), {}};
+        m_shownCount = count;
+        m_shown.pass = count(*m_shown.cards);
+    }
+    const AnalysisPass& pass = m_shown.pass;
     for (std::size_t i = 0; i < lists.size() && i < pass.lists.size(); ++i) {
         const AnalysisList& list = pass.lists[i];
-        lists[i]->setRows(shown.cards->selection(list.cards));
+        if (same)
+            lists[i]->clearChoice();
+        else
+            lists[i]->setRows(m_shown.cards->selection(list.cards));
         if (i < labels.size() && list.label) {
             labels[i]->setText(QString::fromStdString(*list.label));
             fitLabelToText(labels[i]);
         }
     }
     if (pass.stop) reportError(toDisplayLine(pass.stop->text));
-    return shown;
+    return m_shown;
 }
 
 void AnalysisWindow::reportError(const QString& text) {

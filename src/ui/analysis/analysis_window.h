@@ -45,9 +45,12 @@ protected:
     };
     // Counts a copy of the list (it stays readable whatever happens to the list later), fills
     // the list boxes from the pass in order, and gives the labels the pass's label texts where
-    // it has them. A stop is reported in the error box.
-    ShownPass countAndShow(const CardList& counted, AnalysisPass (*count)(const CardList&),
-                           const std::vector<ListBox*>& lists, const std::vector<QLabel*>& labels);
+    // it has them. A stop is reported in the error box. The same list counted the same way
+    // again (its stamp unchanged) keeps the pass and the list boxes' rows, whose selection is
+    // cleared as a refill would: the labels and the stop are shown again.
+    const ShownPass& countAndShow(const CardList& counted, AnalysisPass (*count)(const CardList&),
+                                  const std::vector<ListBox*>& lists,
+                                  const std::vector<QLabel*>& labels);
     // The standard error box with the text.
     void reportError(const QString& text);
 
@@ -57,6 +60,8 @@ protected:
 
 private:
     Dialogs& m_dialogs;
+    ShownPass m_shown;
+    AnalysisPass (*m_shownCount)(const CardList&) = nullptr;
     // Our own error box takes the activation away; its return is not a new activation.
     bool m_reporting = false;
     bool m_returnFromReport = false;
