@@ -8,7 +8,7 @@
 namespace tessar {
 
 UniformListView::UniformListView(int rowHeight, QWidget* parent)
-    : QAbstractItemView(parent), m_rowHeight(rowHeight) {
+    : QListView(parent), m_rowHeight(rowHeight) {
     setVerticalScrollMode(ScrollPerItem);
     setHorizontalScrollMode(ScrollPerPixel);
 }
@@ -76,10 +76,14 @@ QModelIndex UniformListView::indexAt(const QPoint& point) const {
 }
 
 void UniformListView::reset() {
-    QAbstractItemView::reset();
+    QListView::reset();
     updateGeometries();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+}
+
+void UniformListView::doItemsLayout() {
+    QAbstractItemView::doItemsLayout();
 }
 
 QModelIndex UniformListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers) {

@@ -2,13 +2,14 @@
 // A list view of one column whose rows all have the same height: where a row lies follows from
 // its number, so a model of a million rows costs no more to reset, scroll or paint than one of
 // ten. Rows are as wide as the view, or as the first row's text when that is wider; it scrolls
-// by whole rows.
+// by whole rows. It stays a QListView for what others know of one (its accessible list), but
+// takes over every place where a QListView would lay its rows out.
 
-#include <QAbstractItemView>
+#include <QListView>
 
 namespace tessar {
 
-class UniformListView : public QAbstractItemView {
+class UniformListView : public QListView {
     Q_OBJECT
 
 public:
@@ -20,6 +21,8 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint& point) const override;
     void reset() override;
+    // Nothing to lay out: only the scroll bars follow the row count.
+    void doItemsLayout() override;
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
