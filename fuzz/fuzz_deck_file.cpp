@@ -1,6 +1,7 @@
 // Feeds one deck file's bytes to the deck reader and checks what it promises: the lines are the
 // same wherever the reads split the file, the catalogue index finds what the plain search
-// finds, a deck written and read back (in Windows-1252 or UTF-8) keeps its names and order, loading
+// finds, the cards read are those of the lines (whole names, count lines, up to a sideboard
+// line), a deck written and read back (in Windows-1252 or UTF-8) keeps its names and order, loading
 // all at once orders as adding one by one does, and the deck name is the file name less four
 // characters.
 #include <sys/mman.h>
@@ -81,12 +82,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const tessar::CardList& lidef = catalogue();
     const tessar::CatalogueIndex index(lidef);
+    // Line by line: a whole name is that card, a sideboard line ends the deck, a count line gives
+    // from 1 to 999 copies.
     std::vector<const tessar::Card*> found;
     for (const std::string& line : lines) {
         const tessar::CardPtr card = tessar::FindCatalogueCard(line, lidef);
         check(index.find(line) == card.get());
-        if (card) found.push_back(card.get());
+        if (card) {
+            found.push_back(card.get());
+            continue;
+        }
+        if (tessar::isSideboardLine(line)) break;
+        const auto counted = tessar::splitCountLine(line);
+        if (!counted) continue;
+        check(counted->count >= 1 && counted->count <= 999 && !counted->name.empty());
+        if (const tessar::Card* named = index.find(counted->name))
+            found.insert(found.end(), counted->count, named);
     }
+    check(tessar::readDeckLines(text, index).cards == found);
     check(readAsFile(bytes) == found);
 
     // Every line as a card name: written and read back, the names come back in order.

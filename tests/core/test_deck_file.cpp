@@ -181,6 +181,87 @@ TEST(ReadDeckFile, GivesTheCatalogueCardOfEachLineInFileOrder) {
     EXPECT_EQ(found, (std::vector<std::string>{"River Toad", "Ember Fox"}));
 }
 
+const std::vector<const char*> kListCatalogue{"Stone Warden", "Quick Spark", "1996 Champion",
+                                              "4 Horsemen",   "Страж Камня", "Sideboard Sage"};
+
+struct DeckLinesCase {
+    const char* label;
+    std::string text;
+    std::vector<std::string> cards;
+    std::vector<std::string> unknown;
+};
+
+class DeckLinesTable : public testing::TestWithParam<DeckLinesCase> {};
+
+TEST_P(DeckLinesTable, GivesTheCardsOfEachLine) {
+    const DeckLinesCase& c = GetParam();
+    const CardList lidef = listOf(kListCatalogue);
+    const DeckLines read = readDeckLines(c.text, CatalogueIndex(lidef));
+    std::vector<std::string> cards;
+    for (const Card* card : read.cards) cards.emplace_back(card->name());
+    EXPECT_EQ(cards, c.cards);
+    EXPECT_EQ(read.unknown, c.unknown);
+}
+
+const std::vector<std::string> kFourWardens(4, "Stone Warden");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeckLinesTable,
+    testing::Values(
+        DeckLinesCase{
+            "OneNameALine", "Stone Warden\r\nquick spark\r\n", {"Stone Warden", "Quick Spark"}, {}},
+        DeckLinesCase{"CountAndName", "4 Stone Warden", kFourWardens, {}},
+        DeckLinesCase{"CountWithX", "2x Quick Spark", {"Quick Spark", "Quick Spark"}, {}},
+        DeckLinesCase{"CountWithUpperX", "2X Quick Spark", {"Quick Spark", "Quick Spark"}, {}},
+        DeckLinesCase{"CountXApart", "4 x stone warden", kFourWardens, {}},
+        DeckLinesCase{"BlanksAroundTheCount", " \t4 \t Stone Warden \r\n", kFourWardens, {}},
+        DeckLinesCase{"CountOutsideAscii", "2 СТРАЖ КАМНЯ", {"Страж Камня", "Страж Камня"}, {}},
+        DeckLinesCase{"NameStartingWithDigits", "1996 Champion", {"1996 Champion"}, {}},
+        DeckLinesCase{"CountOfANameStartingWithDigits",
+                      "2 1996 Champion",
+                      {"1996 Champion", "1996 Champion"},
+                      {}},
+        DeckLinesCase{"WholeNameBeatsACount", "4 Horsemen", {"4 Horsemen"}, {}},
+        DeckLinesCase{
+            "LargestCount", "999 Quick Spark", std::vector<std::string>(999, "Quick Spark"), {}},
+        DeckLinesCase{"CountTooLarge", "1000 Quick Spark", {}, {"1000 Quick Spark"}},
+        DeckLinesCase{"CountZero", "0 Quick Spark", {}, {"0 Quick Spark"}},
+        DeckLinesCase{"NoBlankAfterTheCount", "4Stone Warden", {}, {"4Stone Warden"}},
+        DeckLinesCase{"XWithoutABlank", "4xStone Warden", {}, {"4xStone Warden"}},
+        DeckLinesCase{"CountWithoutAName", "4 x ", {}, {"4 x "}},
+        DeckLinesCase{"CountOfNoCard", "3 Nothing Here", {}, {"3 Nothing Here"}},
+        DeckLinesCase{"SideboardEndsTheDeck",
+                      "4 Stone Warden\nSideboard\n2 Quick Spark\nJunk",
+                      kFourWardens,
+                      {}},
+        DeckLinesCase{"SideboardAnyCaseWithAColon",
+                      "Quick Spark\n  SIDEBOARD : \nStone Warden",
+                      {"Quick Spark"},
+                      {}},
+        DeckLinesCase{"CardNamedLikeSideboardIsACard",
+                      "Sideboard Sage\nQuick Spark",
+                      {"Sideboard Sage", "Quick Spark"},
+                      {}},
+        DeckLinesCase{"HeadingsAndCommentsNameNoCard",
+                      "Deck\n// burn, v2\n\n   \n1 Quick Spark\n",
+                      {"Quick Spark"},
+                      {"Deck", "// burn, v2"}}),
+    [](const auto& p) { return std::string(p.param.label); });
+
+TEST(DeckCountLines, CountsEachRunOfANameInDeckOrderAndReadsBack) {
+    const CardList deck = listOf({"1996 Champion", "Quick Spark", "Quick Spark", "Страж Камня",
+                                  "Страж Камня", "Страж Камня"});
+    const std::string text = deckCountLines(deck);
+    EXPECT_EQ(text, "1 1996 Champion\n2 Quick Spark\n3 Страж Камня\n");
+    EXPECT_EQ(deckCountLines(CardList()), "");
+    const CardList lidef = listOf(kListCatalogue);
+    std::vector<std::string> names;
+    for (const Card* card : readDeckLines(text, CatalogueIndex(lidef)).cards)
+        names.emplace_back(card->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"1996 Champion", "Quick Spark", "Quick Spark",
+                                               "Страж Камня", "Страж Камня", "Страж Камня"}));
+}
+
 // A deck file is read as UTF-8 or Windows-1252 as a spoiler file is.
 TEST(ReadDeckFile, ReadsUtf8AndWindows1252Files) {
     const CardList lidef = listOf(kCatalogue);
@@ -202,6 +283,17 @@ TEST(ReadDeckFile, ReadsUtf8AndWindows1252Files) {
             found.emplace_back(card->name());
         EXPECT_EQ(found, expected[i]);
     }
+}
+
+// The UTF-8 fixture deck: count lines, a line naming a card as a whole, and a sideboard.
+TEST(ReadDeckFile, Utf8DeckWithCountsAndASideboard) {
+    const CardList lidef = listOf({"Страж Камня", "Winter’s Grip", "Ωmega Sprite", "龍の巣"});
+    std::vector<std::string> found;
+    for (const Card* card :
+         readDeckFile(std::filesystem::path(TESSAR_TEST_DATA) / "utf8" / "frostmark.tsd", lidef))
+        found.emplace_back(card->name());
+    EXPECT_EQ(found,
+              (std::vector<std::string>{"Страж Камня", "Страж Камня", "Ωmega Sprite", "龍の巣"}));
 }
 
 // Files that are no deck are refused at once, with a message that names them.

@@ -66,6 +66,21 @@ std::string deckFileText(const CardList& deck) {
     return bytes != text && isUtf8(bytes) ? text : bytes;
 }
 
+std::string deckCountLines(const CardList& deck) {
+    std::string text;
+    for (auto it = deck.begin(); it != deck.end();) {
+        const std::string_view name = (*it)->name();
+        const auto runEnd =
+            std::find_if(it, deck.end(), [name](const Card* card) { return card->name() != name; });
+        text += std::to_string(runEnd - it);
+        text += ' ';
+        text += name;
+        text += '\n';
+        it = runEnd;
+    }
+    return text;
+}
+
 void DeckLineReader::feed(std::string_view bytes) {
     while (!bytes.empty()) {
         const std::size_t lf = bytes.find('\n');
@@ -141,11 +156,54 @@ std::vector<const Card*> readDeckFile(const std::filesystem::path& path, const C
     return readDeckLines(decodeFileText(bytes, converted).text, CatalogueIndex(lidef)).cards;
 }
 
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+std::optional<CountLine> splitCountLine(std::string_view line) {
+    line = trimControls(line);
+    std::size_t digits = 0;
+    while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
+    if (digits == 0 || digits > 3) return std::nullopt;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < digits; ++i)
+        count = count * 10 + static_cast<std::size_t>(line[i] - '0');
+    std::string_view rest = line.substr(digits);
+    // "Nx Name" and "N x Name": an x standing alone after the count.
+    const std::string_view afterBlanks = trimControls(rest);
+    if (!afterBlanks.empty() && (afterBlanks.front() == 'x' || afterBlanks.front() == 'X') &&
+        (afterBlanks.size() == 1 || isBlank(afterBlanks[1]))) {
+        rest = afterBlanks.substr(1);
+    } else if (rest.empty() || !isBlank(rest.front())) {
+        return std::nullopt;
+    }
+    const std::string_view name = trimControls(rest);
+    if (count == 0 || name.empty()) return std::nullopt;
+    return CountLine{count, name};
+}
+
+bool isSideboardLine(std::string_view line) {
+    line = trimControls(line);
+    if (line.ends_with(':')) line = trimControls(line.substr(0, line.size() - 1));
+    return equalFolded(line, "sideboard");
+}
+
 DeckLines readDeckLines(std::string_view text, const CatalogueIndex& index) {
     DeckLines read;
+    bool ended = false;
     DeckLineReader lines([&](std::string_view line) {
+        if (ended) return;
         if (const Card* whole = index.find(line)) {
             read.cards.push_back(whole);
+        } else if (isSideboardLine(line)) {
+            ended = true;
+        } else if (const auto counted = splitCountLine(line);
+                   const Card* card = counted ? index.find(counted->name) : nullptr) {
+            read.cards.insert(read.cards.end(), counted->count, card);
         } else if (!trimControls(line).empty()) {
             read.unknown.emplace_back(line);
         }

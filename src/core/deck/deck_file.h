@@ -1,6 +1,6 @@
 #pragma once
-// What a deck file holds, how its lines are read back, the deck name a file gives, and which
-// catalogue card a line names.
+// What a deck file holds, how its lines are read back (one name a line or a count and a name),
+// the deck name a file gives, and which catalogue card a line names.
 
 #include <cstdint>
 #include <filesystem>
@@ -29,6 +29,10 @@ public:
 // text is in Windows-1252 when every name has its characters there (and the bytes would not
 // read back as UTF-8), else in UTF-8 without a byte-order mark.
 std::string deckFileText(const CardList& deck);
+
+// The deck as count lines in deck order, each run of cards of one name as "3 Ember Drake" and
+// an LF; what the deck list copies to share.
+std::string deckCountLines(const CardList& deck);
 
 // Splits a deck file into lines as its bytes arrive, holding only the unfinished line. A line
 // ends at LF, a CR right before it belonging to the line end; the last line may lack a line
@@ -74,13 +78,25 @@ private:
 // naming the file. The cards are those of `lidef`, which must outlive their use.
 std::vector<const Card*> readDeckFile(const std::filesystem::path& path, const CardList& lidef);
 
+// A line that names no card as a whole but reads "N Name", "Nx Name" or "N x Name" (N from 1 to
+// 999, blanks around it ignored): the count and the name; nothing for any other line.
+struct CountLine {
+    std::size_t count;
+    std::string_view name;
+};
+std::optional<CountLine> splitCountLine(std::string_view line);
+
+// Whether the line is "Sideboard" in any case, with an optional colon, blanks around ignored.
+bool isSideboardLine(std::string_view line);
+
 struct DeckLines {
-    std::vector<const Card*> cards;    // in the order of the lines
+    std::vector<const Card*> cards;    // in the order of the lines, a count line's copies together
     std::vector<std::string> unknown;  // the lines that named no card, blank ones left out
 };
 
-// The cards a deck list's lines name: a line naming a card as a whole is that card; other
-// lines name none.
+// The cards a deck list's lines name: a line naming a card as a whole is that card (a card may
+// be named "1996 Champion"), else a "Sideboard" line ends the list (this deck has none), else a
+// count line gives its copies; other lines (headings, comments) name none.
 DeckLines readDeckLines(std::string_view text, const CatalogueIndex& index);
 
 }  // namespace tessar
