@@ -1,4 +1,5 @@
-// The real dialogs: each belongs to the window that asks and stands above a topmost window.
+// The real dialogs: each belongs to the window that asks and stands above a topmost window;
+// the questions answer Return and Escape as their default and escape buttons say.
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,41 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"Open", [](Dialogs& d, QWidget* w) { d.openFileName({"Load deck"}, w); }},
         DialogCase{"Save", [](Dialogs& d, QWidget* w) { d.saveFileName({"Save deck as"}, w); }}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+struct KeyCase {
+    const char* name;
+    bool warning;  // the Warning question, else Confirm
+    Qt::Key key;
+    bool yes;
+};
+
+class QuestionKeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+// The Warning question comes before work is thrown away: no key throws it away unasked.
+TEST_P(QuestionKeyTest, KeyAnswersTheQuestion) {
+    const KeyCase& c = GetParam();
+    QWidget window;
+    window.show();
+    QtDialogs dialogs(&window);
+    bool pressed = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr) return;
+        pressed = true;
+        QTest::keyClick(box, c.key);
+    });
+    const bool yes = c.warning ? dialogs.askWarning("Close anyway?", &window)
+                               : dialogs.askConfirm("Print?", &window);
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(yes, c.yes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, QuestionKeyTest,
+                         ::testing::Values(KeyCase{"WarningReturn", true, Qt::Key_Return, false},
+                                           KeyCase{"WarningEscape", true, Qt::Key_Escape, false},
+                                           KeyCase{"ConfirmReturn", false, Qt::Key_Return, true},
+                                           KeyCase{"ConfirmEscape", false, Qt::Key_Escape, false}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace tessar

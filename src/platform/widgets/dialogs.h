@@ -25,9 +25,10 @@ public:
 
     virtual ~Dialogs() = default;
 
-    // "Warning" box with the warning icon, Yes and No; true for Yes.
+    // "Warning" box with the warning icon, Yes and No; true for Yes. It asks before work is
+    // thrown away, so Return and Escape both answer No.
     virtual bool askWarning(const QString& text, QWidget* owner = nullptr) = 0;
-    // "Confirm" box with Yes and No, no icon; true for Yes.
+    // "Confirm" box with Yes and No, no icon; true for Yes. Return answers Yes, Escape No.
     virtual bool askConfirm(const QString& text, QWidget* owner = nullptr) = 0;
     // A box with the application's title, no icon and OK; returns when the user clicks OK.
     virtual void showMessage(const QString& text, QWidget* owner = nullptr) = 0;

@@ -26,20 +26,25 @@ void standAboveTopmostWindows(QDialog& dialog) {
 }
 
 // Every message box of the program. Its text often names a file or quotes one, so it is shown
-// as typed, never read as rich text.
+// as typed, never read as rich text. Return takes `byDefault`; Escape answers No where there
+// is a No.
 int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-           QMessageBox::StandardButtons buttons) {
+           QMessageBox::StandardButtons buttons,
+           QMessageBox::StandardButton byDefault = QMessageBox::NoButton) {
     // The format comes before the text: a rich text would be laid out (and its pictures loaded)
     // as soon as it is set.
     QMessageBox box(icon, title, QString(), buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    if (byDefault != QMessageBox::NoButton) box.setDefaultButton(byDefault);
+    if (buttons.testFlag(QMessageBox::No)) box.setEscapeButton(QMessageBox::No);
     standAboveTopmostWindows(box);
     return box.exec();
 }
 
-bool askYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-    return runBox(parent, icon, title, text, QMessageBox::Yes | QMessageBox::No) ==
+bool askYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+              QMessageBox::StandardButton byDefault) {
+    return runBox(parent, icon, title, text, QMessageBox::Yes | QMessageBox::No, byDefault) ==
            QMessageBox::Yes;
 }
 
@@ -69,12 +74,14 @@ QWidget* QtDialogs::ownerWindow(QWidget* owner) const {
 
 bool QtDialogs::askWarning(const QString& text, QWidget* owner) {
     return askYesNo(ownerWindow(owner), QMessageBox::Warning,
-                    QCoreApplication::translate("tessar::QtDialogs", "Warning"), text);
+                    QCoreApplication::translate("tessar::QtDialogs", "Warning"), text,
+                    QMessageBox::No);
 }
 
 bool QtDialogs::askConfirm(const QString& text, QWidget* owner) {
     return askYesNo(ownerWindow(owner), QMessageBox::NoIcon,
-                    QCoreApplication::translate("tessar::QtDialogs", "Confirm"), text);
+                    QCoreApplication::translate("tessar::QtDialogs", "Confirm"), text,
+                    QMessageBox::Yes);
 }
 
 void QtDialogs::showMessage(const QString& text, QWidget* owner) {
