@@ -228,6 +228,7 @@ struct OnTopCase {
     const char* label;
     bool onTop;
     bool statistics;  // else Mana slots
+    bool byEscape;    // closed with Escape, else with OK
 };
 
 class AnalysisOnTop : public AnalysisTest, public ::testing::WithParamInterface<OnTopCase> {};
@@ -245,7 +246,10 @@ TEST_P(AnalysisOnTop, OffWhileOpenAndBackOnClose) {
     EXPECT_EQ(shared().DeckOnTop, c.onTop);
 
     TFlatButton* ok = c.statistics ? m_statsf->bex() : m_manaf->FlatButton1();
-    click(ok);
+    if (c.byEscape)
+        QTest::keyClick(window, Qt::Key_Escape);
+    else
+        click(ok);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(control<QCheckBox>(*m_userf, "cbontop")->isChecked(), c.onTop);
     EXPECT_EQ(control<QCheckBox>(*m_main, "cbontop")->isChecked(), c.onTop);
@@ -254,10 +258,12 @@ TEST_P(AnalysisOnTop, OffWhileOpenAndBackOnClose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, AnalysisOnTop,
-                         ::testing::Values(OnTopCase{"StatisticsOn", true, true},
-                                           OnTopCase{"StatisticsOff", false, true},
-                                           OnTopCase{"ManaSlotsOn", true, false},
-                                           OnTopCase{"ManaSlotsOff", false, false}),
+                         ::testing::Values(OnTopCase{"StatisticsOn", true, true, false},
+                                           OnTopCase{"StatisticsOff", false, true, false},
+                                           OnTopCase{"StatisticsOnEscape", true, true, true},
+                                           OnTopCase{"ManaSlotsOn", true, false, false},
+                                           OnTopCase{"ManaSlotsOff", false, false, false},
+                                           OnTopCase{"ManaSlotsOnEscape", true, false, true}),
                          [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 TEST_F(AnalysisTest, ColorSlotsIsModalAndLeavesOnTopAlone) {
@@ -272,6 +278,14 @@ TEST_F(AnalysisTest, ColorSlotsIsModalAndLeavesOnTopAlone) {
     click(m_colorform->FlatButton1());
     EXPECT_FALSE(m_colorform->isVisible());
     EXPECT_TRUE(control<QCheckBox>(*m_userf, "cbontop")->isChecked());
+}
+
+TEST_F(AnalysisTest, EscapeClosesColorSlotsAsOkDoes) {
+    click(control<TFlatButton>(*m_userf, "bcolor"));
+    ASSERT_TRUE(m_colorform->isVisible());
+    QTest::keyClick(m_colorform->lmulti(), Qt::Key_Escape);
+    EXPECT_FALSE(m_colorform->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(AnalysisTest, ColorErrorLeavesTheCountsEmpty) {

@@ -1,6 +1,7 @@
 #include "ui/analysis/analysis_window.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <exception>
 
 #include "platform/text/text_codec.h"
@@ -97,6 +98,14 @@ void AnalysisWindow::reportError(const QString& text) {
     m_reporting = false;
     // A box that took the activation gives it back once it is gone.
     m_returnFromReport = isVisible() && !isActiveWindow();
+}
+
+void AnalysisWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool AnalysisWindow::event(QEvent* event) {

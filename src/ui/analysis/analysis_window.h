@@ -55,6 +55,8 @@ protected:
     void reportError(const QString& text);
 
     bool event(QEvent* event) override;
+    // Escape closes the window, as its OK does.
+    void keyPressEvent(QKeyEvent* event) override;
 
     const Forms& m_forms;
 
