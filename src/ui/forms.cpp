@@ -32,12 +32,12 @@ ProgramForms::ProgramForms(const FormsSetup& setup) : m_shared(std::make_unique<
     if (!setup.noSpoilersReport.isEmpty()) setup.dialogs.showError(setup.noSpoilersReport);
     m_forms.userf = own(std::make_unique<Tuserf>(m_forms, setup.dialogs, setup.deckFolder));
     m_forms.manaf = own(std::make_unique<Tmanaf>(m_forms, setup.dialogs));
-    m_forms.printf = own(std::make_unique<Tprintf>(setup.dialogs));
+    m_forms.printf = own(std::make_unique<Tprintf>(setup.dialogs, m_forms.userf));
     m_forms.statsf = own(std::make_unique<Tstatsf>(m_forms, setup.dialogs));
     m_forms.colorform = own(std::make_unique<Tcolorform>(m_forms, setup.dialogs));
     if (setup.desktop == nullptr) m_desktop = std::make_unique<QtDesktopShell>();
     DesktopShell& desktop = setup.desktop != nullptr ? *setup.desktop : *m_desktop;
-    m_forms.aboutf = own(std::make_unique<Taboutf>(desktop, authorWebAddress()));
+    m_forms.aboutf = own(std::make_unique<Taboutf>(desktop, authorWebAddress(), m_forms.tessarf));
 }
 
 ProgramForms::~ProgramForms() {

@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 
+#include "active_window.h"
 #include "case_name.h"
 #include "platform/widgets/flat_button.h"
 #include "test_deck_windows.h"
@@ -46,9 +47,9 @@ protected:
     // Another window of the program takes the activation, then the window gets it back.
     static void returnTo(QWidget* window, QWidget* other) {
         other->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(other));
+        ASSERT_TRUE(waitUntilActive(other));
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(waitUntilActive(window));
     }
 
     static void click(TFlatButton* button) {
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AnalysisTest, StatisticsRecountsTheDeckAtEveryActivationOnly) {
     addFromCatalogue({kZombie, kAngel, kStoneWall});
     click(control<TFlatButton>(*m_userf, "bstat"));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_statsf));
+    ASSERT_TRUE(waitUntilActive(m_statsf));
     EXPECT_EQ(shared().Statistics, StatsOfDeck::Deck);
     // "Summon ..." is no type of its own: Else.
     EXPECT_EQ(rowsOf(m_statsf->lists()[6]), QStringList({"Angel", "Zombie"}));
@@ -172,7 +173,7 @@ TEST_F(AnalysisTest, StatisticsCountsAgainOnlyAfterTheCountedListChanged) {
 TEST_F(AnalysisTest, StatisticsSwitchesToTheShownListWhenAskedWhileOpen) {
     addFromCatalogue({kZombie});
     m_statsf->showCountingDeck();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_statsf));
+    ASSERT_TRUE(waitUntilActive(m_statsf));
     EXPECT_EQ(m_statsf->counts()[6]->text(), "1");
     // Brought to the front again while it is the active window: it counts the shown list now.
     m_statsf->showCountingShownList();
@@ -185,7 +186,7 @@ TEST_F(AnalysisTest, StatisticsSwitchesToTheShownListWhenAskedWhileOpen) {
 TEST_F(AnalysisTest, StatisticsErrorKeepsTheNamesSoFarAndTheLabels) {
     addFromCatalogue({kAngel});
     m_statsf->showCountingDeck();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_statsf));
+    ASSERT_TRUE(waitUntilActive(m_statsf));
     // Type but no rarity: listed by type, then the count stops.
     addShortCard("Bolt", {"Red", "R", "Instant"});
     addShortCard("Zap", {"Red", "R", "Instant", "", "", "", "", "C"});
@@ -202,7 +203,7 @@ TEST_F(AnalysisTest, StatisticsErrorKeepsTheNamesSoFarAndTheLabels) {
 
 TEST_F(AnalysisTest, ManaSlotsKeepTheirLabelsUntilAPassWritesThem) {
     click(control<TFlatButton>(*m_userf, "bmana"));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_manaf));
+    ASSERT_TRUE(waitUntilActive(m_manaf));
     EXPECT_EQ(textsOf(m_manaf->percentages()),
               QStringList({"Label11", "Label12", "Label13", "Label14", "Label15", "Label16",
                            "Label17", "Label1m", "Label1x", "Label1L"}));
@@ -292,7 +293,7 @@ TEST_F(AnalysisTest, ColorErrorLeavesTheCountsEmpty) {
     addFromCatalogue({kEmberFox});
     addShortCard("Tiny", {"Red"});
     m_colorform->showModal();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_colorform));
+    ASSERT_TRUE(waitUntilActive(m_colorform));
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
     EXPECT_EQ(m_dialogs.shown()[0].text, "List index out of bounds (1)");
     EXPECT_EQ(rowsOf(m_colorform->lists()[0]), QStringList({"Ember Fox"}));
@@ -311,7 +312,7 @@ TEST_F(AnalysisTest, PickDrawsTheCardsLinesAndKeepsThemUntilTheNextPick) {
     m_userf->AddCardToDeck(makeCard("Dryad", {"Gold", "RG"}, -1));
     m_userf->AddCardToDeck(makeCard("Owl", {"Gold", "wu"}, -1));
     m_colorform->showModal();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_colorform));
+    ASSERT_TRUE(waitUntilActive(m_colorform));
     EXPECT_EQ(textsOf(m_colorform->counts()),
               QStringList({"1 cards", "0 cards", "1 cards", "1 cards", "1 cards", "2 cards"}));
 
@@ -348,7 +349,7 @@ TEST_F(AnalysisTest, PickDrawsTheCardsLinesAndKeepsThemUntilTheNextPick) {
     EXPECT_TRUE(m_colorform->pickLines().empty());
     m_userf->AddCardToDeck(makeCard("Ant", {"Gold", "BG"}, -1));
     m_colorform->showModal();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_colorform));
+    ASSERT_TRUE(waitUntilActive(m_colorform));
     EXPECT_EQ(rowsOf(m_colorform->lmulti()), QStringList({"Ant", "Dryad", "Owl"}));
 }
 

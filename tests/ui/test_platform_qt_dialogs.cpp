@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "case_name.h"
@@ -22,6 +23,7 @@ using test::PrintTo;
 struct SeenDialog {
     QWidget* parent = nullptr;
     bool staysOnTop = false;
+    QWindow* owner = nullptr;  // the window the window manager keeps it above
 };
 
 // Runs `ask`, notes the modal dialog it opens and cancels it.
@@ -30,7 +32,8 @@ SeenDialog seeDialog(const std::function<void()>& ask) {
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) return;
-        seen = {dialog->parentWidget(), dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+        seen = {dialog->parentWidget(), dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+                dialog->windowHandle()->transientParent()};
         dialog->reject();
     });
     ask();
@@ -62,12 +65,14 @@ TEST_P(QtDialogsTest, BelongsToTheAskingWindowAndStandsAboveATopmostOne) {
     SeenDialog seen = seeDialog([&] { c.ask(m_dialogs, &m_deck); });
     EXPECT_EQ(seen.parent, &m_deck);
     EXPECT_FALSE(seen.staysOnTop);
+    EXPECT_EQ(seen.owner, m_deck.windowHandle());
 
     // A topmost Deck Creator over the main window: the main window's question is not hidden.
     setTopmost(&m_deck, true);
     seen = seeDialog([&] { c.ask(m_dialogs, &m_main); });
     EXPECT_EQ(seen.parent, &m_main);
     EXPECT_TRUE(seen.staysOnTop);
+    EXPECT_EQ(seen.owner, m_deck.windowHandle());
 
     // A hidden window cannot hold a dialog; the one the user works in does.
     m_deck.hide();

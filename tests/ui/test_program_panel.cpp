@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "active_window.h"
 #include "core/main/lettering_glow.h"
 #include "platform/widgets/active_label.h"
 #include "platform/widgets/card_table.h"
@@ -179,7 +180,7 @@ TEST_F(ProgramPanelTest, StatisticsCountsTheShownListEvenAfterTheDeckWasCounted)
     QTest::mouseClick(control<TFlatButton>(window, "bstat"), Qt::LeftButton);
     EXPECT_EQ(shared().Statistics, StatsOfDeck::ShownList);
     Tstatsf& statsf = m_forms->statsf();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&statsf));
+    ASSERT_TRUE(test::waitUntilActive(&statsf));
     // The one shown card, an Instant of rarity C; the deck is empty.
     EXPECT_EQ(statsf.counts()[1]->text(), "1");
     EXPECT_EQ(statsf.counts()[9]->text(), "1");

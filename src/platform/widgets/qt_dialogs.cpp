@@ -3,27 +3,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <algorithm>
+
+#include "platform/widgets/topmost.h"
 
 namespace tessar {
 
 namespace {
-
-// A modal dialog under a topmost window of the program would leave it looking frozen, so the
-// dialog stays on top too while any of them does, and its window comes to the front with it.
-void standAboveTopmostWindows(QDialog& dialog) {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    const bool anyTopmost = std::any_of(windows.begin(), windows.end(), [&](const QWidget* w) {
-        return w != &dialog && w->isVisible() &&
-               w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    });
-    if (!anyTopmost) return;
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    if (QWidget* owner = dialog.parentWidget()) {
-        owner->raise();
-        owner->activateWindow();
-    }
-}
 
 // Every message box of the program. Its text often names a file or quotes one, so it is shown
 // as typed, never read as rich text. Return takes `byDefault`; Escape answers No where there
@@ -38,7 +23,7 @@ int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const 
     box.setText(text);
     if (byDefault != QMessageBox::NoButton) box.setDefaultButton(byDefault);
     if (buttons.testFlag(QMessageBox::No)) box.setEscapeButton(QMessageBox::No);
-    standAboveTopmostWindows(box);
+    standAboveTopmost(&box);
     return box.exec();
 }
 
@@ -51,7 +36,7 @@ bool askYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& title, con
 std::optional<QString> runFileDialog(const Dialogs::FileDialogSpec& spec, bool save,
                                      QWidget* parent) {
     QFileDialog dialog(parent, spec.title, spec.folder);
-    standAboveTopmostWindows(dialog);
+    standAboveTopmost(&dialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // AnyFile lets the open dialog take a typed name of a file that does not exist.
     dialog.setFileMode(QFileDialog::AnyFile);

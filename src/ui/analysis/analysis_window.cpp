@@ -9,6 +9,7 @@
 #include "platform/widgets/flat_button.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/plain_label.h"
+#include "platform/widgets/topmost.h"
 #include "platform/widgets/window_placement.h"
 
 namespace tessar {
@@ -21,7 +22,8 @@ constexpr QSize kListBoxSize{121, 97};
 
 AnalysisWindow::AnalysisWindow(const Forms& forms, Dialogs& dialogs, const QString& caption,
                                const QSize& client)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A dialog-type window, so that the window manager stacks it above the window it belongs to.
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_forms(forms),
       m_dialogs(dialogs) {
@@ -35,11 +37,9 @@ AnalysisWindow::AnalysisWindow(const Forms& forms, Dialogs& dialogs, const QStri
     centreOnScreen(this);
 }
 
-void AnalysisWindow::bringToFront() {
+void AnalysisWindow::bringToFront(QWidget* opener) {
     const bool wasActive = isVisible() && isActiveWindow();
-    show();
-    raise();
-    activateWindow();
+    showAboveTopmost(this, opener);
     // An active window gets no new activation, yet the caller asks for a recount.
     if (wasActive) FormActivate();
 }

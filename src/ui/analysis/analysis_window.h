@@ -21,8 +21,9 @@ class AnalysisWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Shows the window in front and makes it the active one, which recounts.
-    void bringToFront();
+    // Shows the window in front of `opener` and any topmost window and makes it the active one,
+    // which recounts.
+    void bringToFront(QWidget* opener);
 
 protected:
     AnalysisWindow(const Forms& forms, Dialogs& dialogs, const QString& caption,

@@ -5,7 +5,6 @@
 #include "platform/text/text_codec.h"
 #include "platform/text/translated_text.h"
 #include "platform/widgets/look.h"
-#include "platform/widgets/topmost.h"
 #include "ui/deck/deck.h"
 #include "ui/forms.h"
 #include "ui/shared_state.h"
@@ -53,10 +52,7 @@ Tcolorform::Tcolorform(const Forms& forms, Dialogs& dialogs)
 }
 
 void Tcolorform::showModal() {
-    // Above all other windows while the Deck Creator is: a modal window beneath it could not
-    // be reached while it blocks the rest.
-    setTopmost(this, m_forms.shared->DeckOnTop);
-    bringToFront();
+    bringToFront(m_forms.userf);
 }
 
 void Tcolorform::FormActivate() {

@@ -53,6 +53,10 @@ Tmanaf::Tmanaf(const Forms& forms, Dialogs& dialogs)
     m_flatButton1 = makeOkPanel(QPoint(256, 320));
 }
 
+void Tmanaf::showLayingOut() {
+    bringToFront(m_forms.userf);
+}
+
 void Tmanaf::FormActivate() {
     countAndShow(m_forms.userf->deck(), layOutMana, {m_lists.begin(), m_lists.end()},
                  {m_percentages.begin(), m_percentages.end()});

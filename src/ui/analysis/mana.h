@@ -16,7 +16,7 @@ public:
     Tmanaf(const Forms& forms, Dialogs& dialogs);
 
     // The Deck Creator's "Mana slots": shows the window in front.
-    void showLayingOut() { bringToFront(); }
+    void showLayingOut();
 
     // The ten list boxes and percentage labels in the order of the layout (see mana_slots.h).
     const std::array<ListBox*, kManaLists>& lists() const { return m_lists; }

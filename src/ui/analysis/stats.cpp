@@ -78,7 +78,8 @@ void Tstatsf::showCountingDeck() {
 
 void Tstatsf::showCounting(StatsOfDeck statsOfDeck) {
     m_forms.shared->Statistics = statsOfDeck;
-    bringToFront();
+    bringToFront(statsOfDeck == StatsOfDeck::ShownList ? static_cast<QWidget*>(m_forms.tessarf)
+                                                       : static_cast<QWidget*>(m_forms.userf));
 }
 
 void Tstatsf::FormActivate() {

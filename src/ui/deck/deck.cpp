@@ -290,8 +290,7 @@ void Tuserf::bcolorClick() {
 }
 
 void Tuserf::showInFront() {
-    show();
-    bringToFront();
+    showAboveTopmost(this, m_forms.tessarf);
 }
 
 void Tuserf::bringToFront() {

@@ -387,7 +387,7 @@ void Ttessarf::bstatClick() {
 }
 
 void Ttessarf::baboutClick() {
-    m_forms.aboutf->show();
+    showAboveTopmost(m_forms.aboutf, this);
 }
 
 void Ttessarf::bexClick() {

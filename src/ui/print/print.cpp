@@ -9,6 +9,7 @@
 #include "platform/paint/card_face_painter.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/qt_printer.h"
+#include "platform/widgets/topmost.h"
 
 namespace tessar {
 
@@ -26,8 +27,12 @@ QString pagePrompt(std::size_t page, std::size_t pages) {
 
 }  // namespace
 
-Tprintf::Tprintf(Dialogs& dialogs)
-    : QWidget(nullptr, Qt::Window), m_dialogs(dialogs), m_printer(std::make_unique<QtPrinter>()) {
+Tprintf::Tprintf(Dialogs& dialogs, QWidget* owner)
+    // A dialog-type window, so that it can stand above a topmost Deck Creator.
+    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      m_dialogs(dialogs),
+      m_printer(std::make_unique<QtPrinter>()) {
     setWindowTitle(tr("Print preview (printing...)"));
     resize(kDesignSize);
     setAutoFillBackground(true);
@@ -49,10 +54,8 @@ void Tprintf::PrintDeck(const CardList& deck, const PrintOptions& options) {
     }
     try {
         resize(layout.pageWidth + kPreviewExtraWidth, layout.pageHeight + kPreviewExtraHeight);
-        show();
         // Shown in front, as the window the run's prompts belong to.
-        raise();
-        activateWindow();
+        showAboveTopmost(this);
         for (std::size_t page = 0; page < pages; ++page) {
             QImage picture = composePage(deck, page * layout.perPage, layout, options.manaSymbols);
             centreOnScreen();

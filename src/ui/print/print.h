@@ -25,9 +25,9 @@ class Tprintf : public QWidget {
 public:
     static constexpr QSize kDesignSize{376, 309};
 
-    // Created hidden, fourth of the windows; prints on the system's default printer. It calls
-    // no other window, so it takes no registry.
-    explicit Tprintf(Dialogs& dialogs);
+    // Created hidden, fourth of the windows, belonging to `owner`, the Deck Creator; prints on
+    // the system's default printer. It calls no other window, so it takes no registry.
+    explicit Tprintf(Dialogs& dialogs, QWidget* owner = nullptr);
     ~Tprintf() override;
 
     // Asks, then prints the whole deck, one job and one OK box per page. Every failure ends the
