@@ -56,6 +56,13 @@ TEST_P(DeckListAdd, KeepsNameOrder) {
     loaded.add(makeCard("Gone", {}, -1));
     loaded.assign(cards);
     EXPECT_EQ(pointers(loaded), pointers(deck));
+
+    // Added in one go after half of them, the rest go where adding one by one put them.
+    DeckList halves(foldedLess);
+    const std::size_t half = cards.size() / 2;
+    for (std::size_t i = 0; i < half; ++i) halves.add(made[i]);
+    halves.addAll({cards.begin() + static_cast<std::ptrdiff_t>(half), cards.end()});
+    EXPECT_EQ(pointers(halves), pointers(deck));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,6 +95,16 @@ TEST(DeckList, CopiesOfEqualNamesStayInTheOrderAdded) {
     EXPECT_EQ(deck.cards().ptrAt(0), first);
     EXPECT_EQ(deck.cards().ptrAt(1), second);
     EXPECT_EQ(deck.cards().at(1).editionIcon(), 3);
+}
+
+// The deck's own cards stay alive through addAll, even when nothing else holds their store.
+TEST(DeckList, AddAllKeepsCardsOnlyTheDeckHolds) {
+    DeckList deck(foldedLess);
+    deck.add(makeCard("Zombie", {"Black"}, -1));
+    const CardPtr angel = makeCard("Angel", {"White"}, -1);
+    deck.addAll({angel.get(), angel.get()});
+    EXPECT_EQ(names(deck), (std::vector<std::string>{"Angel", "Angel", "Zombie"}));
+    EXPECT_EQ(deck.cards().at(2).field(0), "Black");
 }
 
 TEST(DeckList, RemoveAndClear) {

@@ -89,6 +89,9 @@ std::optional<CountLine> splitCountLine(std::string_view line);
 // Whether the line is "Sideboard" in any case, with an optional colon, blanks around ignored.
 bool isSideboardLine(std::string_view line);
 
+// How many of a pasted list's lines that named no card are listed to the user.
+inline constexpr std::size_t kListedUnknownLines = 10;
+
 struct DeckLines {
     std::vector<const Card*> cards;    // in the order of the lines, a count line's copies together
     std::vector<std::string> unknown;  // the lines that named no card, blank ones left out

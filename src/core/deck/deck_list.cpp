@@ -50,4 +50,12 @@ void DeckList::assign(const std::vector<const Card*>& cards) {
     for (const Card* card : sorted) m_cards.append(*card);
 }
 
+void DeckList::addAll(const std::vector<const Card*>& cards) {
+    // The copy keeps the stores of the deck's own cards while the deck is made again.
+    const CardList before = m_cards;
+    std::vector<const Card*> all(before.begin(), before.end());
+    all.insert(all.end(), cards.begin(), cards.end());
+    assign(all);
+}
+
 }  // namespace tessar

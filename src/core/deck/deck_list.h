@@ -27,6 +27,9 @@ public:
     // would give (equal names keep their order), in O(n log n) with the names compared only
     // while the distinct ones are sorted.
     void assign(const std::vector<const Card*>& cards);
+    // Adds the cards at their places in name order in one go: the deck adding them one by one
+    // would give.
+    void addAll(const std::vector<const Card*>& cards);
     // Throws ListIndexError past the end.
     void removeAt(std::size_t position) { m_cards.removeAt(position); }
     void clear() { m_cards.clear(); }

@@ -1,6 +1,8 @@
 #include "ui/deck/deck.h"
 
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWindow>
 #include <algorithm>
@@ -71,6 +73,16 @@ Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget
     m_model = new CardTableModel(&m_deck.cards(), &forms.tessarf->iml1(), this);
     m_uslist->setModel(m_model);
     m_uslist->installEventFilter(this);
+    m_uslist->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto addListAction = [this](const QString& text, const QKeySequence& keys) {
+        auto* action = new QAction(text, m_uslist);
+        action->setShortcut(keys);
+        action->setShortcutVisibleInContextMenu(true);
+        m_uslist->addAction(action);
+        return action;
+    };
+    m_copyDeckList = addListAction(tr("Copy deck list"), QKeySequence::Copy);
+    m_pasteDeckList = addListAction(tr("Paste deck list"), QKeySequence::Paste);
 
     m_panel1 = makePanel(toQRect(kDeckPanelPlace), kBluePanelColour, this);
 
@@ -104,6 +116,8 @@ Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget
     connect(m_bstat, &QAbstractButton::clicked, this, &Tuserf::bstatClick);
     connect(m_bcolor, &QAbstractButton::clicked, this, &Tuserf::bcolorClick);
     connect(m_bprint, &QAbstractButton::clicked, this, &Tuserf::bprintClick);
+    connect(m_copyDeckList, &QAction::triggered, this, &Tuserf::copyDeckList);
+    connect(m_pasteDeckList, &QAction::triggered, this, &Tuserf::pasteDeckList);
     // Changed by the user or by the program: either way the state is applied once.
     connect(m_cbontop, &QCheckBox::toggled, this, &Tuserf::ApplyDeckOnTop);
 
@@ -113,13 +127,24 @@ Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget
     m_timer1.start();
 
     // The controls go by the program's names for them, which the tests find them by.
-    const std::pair<QObject*, const char*> names[] = {
-        {m_uslist, "uslist"},   {m_panel1, "Panel1"}, {m_badd, "badd"},
-        {m_brem, "brem"},       {m_bsave, "bsave"},   {m_bload, "bload"},
-        {m_bhide, "bhide"},     {m_bclear, "bclear"}, {m_bmana, "bmana"},
-        {m_bprint, "bprint"},   {m_bstat, "bstat"},   {m_bcolor, "bcolor"},
-        {m_cbontop, "cbontop"}, {m_cbmana, "cbmana"}, {m_cbscale, "cbscale"},
-        {&m_timer1, "Timer1"}};
+    const std::pair<QObject*, const char*> names[] = {{m_uslist, "uslist"},
+                                                      {m_panel1, "Panel1"},
+                                                      {m_badd, "badd"},
+                                                      {m_brem, "brem"},
+                                                      {m_bsave, "bsave"},
+                                                      {m_bload, "bload"},
+                                                      {m_bhide, "bhide"},
+                                                      {m_bclear, "bclear"},
+                                                      {m_bmana, "bmana"},
+                                                      {m_bprint, "bprint"},
+                                                      {m_bstat, "bstat"},
+                                                      {m_bcolor, "bcolor"},
+                                                      {m_cbontop, "cbontop"},
+                                                      {m_cbmana, "cbmana"},
+                                                      {m_cbscale, "cbscale"},
+                                                      {&m_timer1, "Timer1"},
+                                                      {m_copyDeckList, "copyDeckList"},
+                                                      {m_pasteDeckList, "pasteDeckList"}};
     for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
 
     FormCreate();
@@ -215,6 +240,36 @@ void Tuserf::bclearClick() {
     if (m_deck.count() == 0) return;
     m_model->changeCards([&] { m_deck.clear(); });
     m_forms.shared->DeckModified = true;
+}
+
+void Tuserf::copyDeckList() {
+    if (m_deck.count() == 0) return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(deckCountLines(m_deck.cards())));
+}
+
+void Tuserf::pasteDeckList() {
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    if (text.empty()) return;
+    try {
+        const DeckLines read = readDeckLines(text, CatalogueIndex(m_forms.tessarf->lidef()));
+        if (!read.cards.empty()) {
+            const int focused = m_uslist->focusedRow();
+            m_model->changeCards([&] { m_deck.addAll(read.cards); });
+            m_forms.shared->DeckModified = true;
+            refocus(focused);
+        }
+        if (read.unknown.empty()) return;
+        QString message = tr("Lines of the pasted list that named no card: %1")
+                              .arg(static_cast<qulonglong>(read.unknown.size()));
+        const std::size_t listed = std::min(read.unknown.size(), kListedUnknownLines);
+        for (std::size_t i = 0; i < listed; ++i) message += u'\n' + toDisplayLine(read.unknown[i]);
+        if (read.unknown.size() > listed)
+            message += u'\n' +
+                       tr("and %1 more").arg(static_cast<qulonglong>(read.unknown.size() - listed));
+        m_dialogs.showMessage(message, this);
+    } catch (const std::exception& e) {
+        m_dialogs.showError(QString::fromUtf8(e.what()), this);
+    }
 }
 
 void Tuserf::bprintClick() {

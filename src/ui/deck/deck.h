@@ -2,6 +2,7 @@
 // The Deck Creator: the deck in name order, its buttons and "On top" box, its caption and the
 // main window's deck count, and the deck files.
 
+#include <QAction>
 #include <QCheckBox>
 #include <QMargins>
 #include <QString>
@@ -45,6 +46,9 @@ public:
     void bcolorClick();
     // Prints the deck through the preview with the two print options' states.
     void bprintClick();
+    // The deck list's clipboard: the deck copied as count lines, a pasted list's cards added.
+    void copyDeckList();
+    void pasteDeckList();
 
     // Loads the deck file named on the command line and shows this window, kept on top.
     void openCommandLineDeck(const QString& argument);
@@ -101,6 +105,9 @@ private:
     QCheckBox* m_cbontop = nullptr;
     QCheckBox* m_cbmana = nullptr;
     QCheckBox* m_cbscale = nullptr;
+    // The deck list's context menu is its actions, in the order added.
+    QAction* m_copyDeckList = nullptr;
+    QAction* m_pasteDeckList = nullptr;
     QTimer m_timer1;
     QMargins m_frame;  // the window manager's frame around the window, once known
 };
