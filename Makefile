@@ -6,8 +6,17 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # How long `make fuzz` runs each fuzz target.
 FUZZ_SECONDS ?= 600
-# Warnings stop the test build; a plain cmake build (a release) only shows them.
+# Warnings stop the build here (and in CI); a plain cmake build (a release) only shows them.
+# `make run` and `make test` configure the same way, so each reuses what the other compiled.
 WERROR ?= ON
+CONFIGURE = cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTESSAR_WERROR=$(WERROR)
+
+# `make run` opens windows: without a display it says so before building anything.
+ifneq ($(filter run,$(MAKECMDGOALS)),)
+ifeq ($(DISPLAY)$(WAYLAND_DISPLAY)$(QT_QPA_PLATFORM),)
+$(error make run needs a display: DISPLAY is not set (QT_QPA_PLATFORM=offscreen runs it unseen))
+endif
+endif
 
 .PHONY: deps configure build run test bench fuzz clean
 
@@ -15,7 +24,7 @@ deps:
 	bash scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	$(CONFIGURE)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -25,13 +34,14 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target tessar-reader samples
 	$(BUILD)/bin/tessar-reader
 
-test: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTESSAR_WERROR=$(WERROR)
+# The programs and the test suites; the benchmarks are built by `make bench` only.
+test: configure
 	cmake --build $(BUILD) -j $(JOBS)
 	bash scripts/run-tests.sh $(BUILD)
 
 # A benchmark that fails or crashes (also at exit) fails the target.
-bench: build
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	for b in $(BUILD)/bin/bench_*; do "$$b" || exit 1; done
 
 # libFuzzer needs clang; the fuzz build lives apart from the normal one.

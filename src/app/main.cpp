@@ -44,6 +44,7 @@ int main(int argc, char* argv[]) {
         // --help and --version are answered before a display is needed.
         const QCoreApplication textOnly(argc, argv);
         commandLine.answerHelpOrVersion();
+        commandLine.requireDisplay();
     }
 
     QApplication app(argc, argv);

@@ -1,6 +1,8 @@
 #include "app/reader_command_line.h"
 
 #include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/text/file_name.h"
 
@@ -34,8 +36,41 @@ void ReaderCommandLine::answerHelpOrVersion() {
     if (m_parser.isSet(QStringLiteral("help-all"))) m_parser.process(QCoreApplication::arguments());
 }
 
+namespace {
+
+constexpr char kProgram[] = "tessar-reader";
+
+[[noreturn]] void usageError(const QString& message) {
+    std::fprintf(stderr, "%s: %s\nRun \"%s --help\" for the options.\n", kProgram,
+                 message.toLocal8Bit().constData(), kProgram);
+    std::exit(1);
+}
+
+// Qt's platform for the windows needs a display unless one is named that needs none.
+bool displayAvailable(const QStringList& arguments) {
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(variable)) return true;
+    return arguments.contains(QStringLiteral("-platform")) ||
+           arguments.contains(QStringLiteral("--platform"));
+}
+
+}  // namespace
+
+void ReaderCommandLine::requireDisplay() {
+    if (displayAvailable(QCoreApplication::arguments())) return;
+    // Without a display Qt cannot take out its own options, so a bad one is told here.
+    if (!m_parser.parse(QCoreApplication::arguments())) usageError(m_parser.errorText());
+    std::fprintf(stderr, "%s: %s\n", kProgram,
+                 QCoreApplication::translate("ReaderCommandLine",
+                                             "no display to open the windows on (DISPLAY is not "
+                                             "set)")
+                     .toLocal8Bit()
+                     .constData());
+    std::exit(1);
+}
+
 void ReaderCommandLine::process() {
-    m_parser.process(QCoreApplication::arguments());
+    if (!m_parser.parse(QCoreApplication::arguments())) usageError(m_parser.errorText());
 }
 
 QString ReaderCommandLine::deck() const {

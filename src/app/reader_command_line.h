@@ -16,8 +16,11 @@ public:
     // Under a plain QCoreApplication, before any display is opened: prints the help or the
     // version and ends the program when either is asked for.
     void answerHelpOrVersion();
+    // Still before the display: ends the program with status 1 and one line when there is no
+    // display to open the windows on (or a bad option, which is told first).
+    void requireDisplay();
     // Under the QApplication, which has taken out Qt's own options: reads the rest. A bad
-    // command line is reported and ends the program with status 1.
+    // command line is reported with the program's name and ends it with status 1.
     void process();
 
     // The first argument: a deck to load at start, or empty. Further ones are ignored.

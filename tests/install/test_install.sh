@@ -49,6 +49,18 @@ nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
     fail "--version"
 "${nodisplay[@]}" "$prefix/bin/tessar-cli" --version | grep -q "$version" || fail "cli --version"
 grep -q "Tessar Reader $version" "$prefix/share/man/man1/tessar-cli.1" || fail "man page version"
+# Without a display the reader says why in a line, with its name, and ends with status 1.
+for args in "--bogus" ""; do
+    status=0
+    "${nodisplay[@]}" "$prefix/bin/tessar-reader" $args 2>"$scratch/err" || status=$?
+    [ "$status" = 1 ] || fail "tessar-reader $args without a display: status $status"
+    head -1 "$scratch/err" | grep -qE "^tessar-reader: (Unknown option 'bogus'|no display)" ||
+        fail "tessar-reader $args without a display says: $(cat "$scratch/err")"
+done
+status=0
+QT_QPA_PLATFORM=offscreen "$prefix/bin/tessar-reader" --bogus 2>"$scratch/err" || status=$?
+[ "$status" = 1 ] && grep -q "^tessar-reader: Unknown option 'bogus'" "$scratch/err" ||
+    fail "tessar-reader --bogus: status $status, $(cat "$scratch/err")"
 
 # Starts the reader offscreen in a fresh home (or $READER_HOME) and prints the number of cards
 # it shows.
