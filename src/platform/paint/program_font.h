@@ -1,5 +1,6 @@
 #pragma once
-// The windows' font: 8 point "MS Sans Serif", or the closest sans serif the system has.
+// The windows' font: 8 point "MS Sans Serif", or a sans serif of its widths: Liberation Sans
+// (Arial's metrics), else the system's sans serif condensed to those widths.
 
 #include <QFont>
 
