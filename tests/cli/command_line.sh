@@ -7,7 +7,7 @@ data=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
-commands="dump check analyse generate sheets hand odds"
+commands="dump check list analyse generate sheets hand odds"
 
 catalogue="$data/analysis"
 cp "$catalogue/good.tsd" "$work/deck.tsd"
@@ -52,7 +52,7 @@ expect unknown-command 1 "" 'unknown command "frob"' frob
 expect unknown-help 1 "" 'unknown command "frob"' help frob
 expect program-option 1 "" "Unknown option 'scale'" --scale sheets deck.tsd out.pdf
 expect short-option 1 "" "Unknown option 's'" sheets -s deck.tsd out.pdf "$catalogue"
-expect long-option 1 "" "Usage: tessar-cli dump [FOLDER]" dump --bogus
+expect long-option 1 "" "Usage: tessar-cli dump [--raw] [FOLDER]" dump --bogus
 expect too-many 1 "" "too many arguments" dump "$catalogue" extra
 expect missing-deck 1 "" "missing DECK" analyse
 expect missing-output 1 "" "missing OUT.pdf" sheets deck.tsd

@@ -51,6 +51,9 @@ TEST(CheckReport, ListsMalformedCardsWithTheLineTheirRecordStarts) {
         "Card Color:\tRed\nMana Cost:\tR\nType & Class:\tInstant\nPow/Tou:\t\n"
         "Card Text:\tZap\nFlavor Text:\t\nArtist:\tB\nRarity:\tC\nCard #:\t1/2\n";
     folder.write("C.tsp", cut + "Card Name:\tLost\n" + rest + "\nCard Name:\tLast\n" + rest);
+    // A UTF-8 file is named so; one with a malformed card too.
+    folder.write("D.tsp", "Card Name:\tСтраж\nCard Color:\tGreen\n");
+    folder.copyFixture("utf8/Frostmark.tsp", "E.tsp");
 
     const Checked result = check(folder.path());
     EXPECT_EQ(result.report,
@@ -58,8 +61,11 @@ TEST(CheckReport, ListsMalformedCardsWithTheLineTheirRecordStarts) {
               "  line 12: \"Glacier Titan\" has 4 fields\n"
               "B.tsp: 0 cards\n"
               "C.tsp: 2 cards\n"
-              "4 cards in 3 files, 1 malformed.\n");
-    EXPECT_EQ(result.malformed, 1u);
+              "D.tsp: 1 card, read as UTF-8, 1 malformed\n"
+              "  line 1: \"Страж\" has 1 field\n"
+              "E.tsp: 4 cards, read as UTF-8\n"
+              "9 cards in 5 files, 2 malformed.\n");
+    EXPECT_EQ(result.malformed, 2u);
 }
 
 TEST(CheckReport, ListsTenPerFileAndCountsTheRest) {

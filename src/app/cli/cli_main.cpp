@@ -35,7 +35,11 @@ std::optional<Number> parseNumber(std::string_view text) {
 }
 
 int dump(const Invocation& in) {
-    return runDump(in.catalogueFolder(0), in.out, in.err);
+    return runDump(in.catalogueFolder(0), in.isSet("raw"), in.out, in.err);
+}
+
+int list(const Invocation& in) {
+    return runList(*in.path(0), in.catalogueFolder(1), in.out, in.err);
 }
 
 int check(const Invocation& in) {
@@ -106,18 +110,27 @@ const CommandOption kSizeOption{"size", "The opening hand's size, 1 to 1000 (def
 const std::vector<Command> kCommands = {
     {"dump",
      {kFolder},
-     {},
+     {{"raw", "Write the texts as their files store them, not in UTF-8."}},
      "Loads the spoiler files (*.tsp) of FOLDER and writes every card on one line:\n"
      "edition icon, number of fields, name, then each field, separated by tabs.\n"
-     "Inside values \\ is written \\\\, a tab \\t, CR \\r and LF \\n.",
+     "Inside values \\ is written \\\\, a tab \\t, CR \\r and LF \\n. The texts are\n"
+     "written in UTF-8; with --raw as their file stores them (a Windows-1252 file's\n"
+     "bytes as they are).",
      dump},
     {"check",
      {kFolder},
      {},
-     "Loads FOLDER and reports per file the number of cards and each card that did\n"
-     "not come out with exactly ten fields, with the line where its record starts.\n"
-     "Exit status 1 when a card is malformed.",
+     "Loads FOLDER and reports per file the number of cards, whether it was read as\n"
+     "UTF-8, and each card that did not come out with exactly ten fields, with the\n"
+     "line where its record starts. Exit status 1 when a card is malformed.",
      check},
+    {"list",
+     {kDeck, kFolder},
+     {},
+     "Loads FOLDER and the deck file DECK as the Deck Creator does and writes the deck\n"
+     "as count lines in its order (\"3 Ember Drake\"), in UTF-8: what the Deck\n"
+     "Creator's Ctrl+C copies, to share a deck from scripts.",
+     list},
     {"analyse",
      {kDeck, kFolder},
      {},
@@ -175,6 +188,8 @@ constexpr std::string_view kNotes =
     "(~/.local/share) or under a folder of $XDG_DATA_DIRS.\n"
     "Edition bitmaps are decoded as the reader decodes them: a damaged one stops the load\n"
     "with an error naming it, and the icon numbers are the reader's.\n"
+    "Spoiler and deck files that are valid UTF-8 holding a byte above 127 are read as\n"
+    "UTF-8 (a byte-order mark skipped), any others as Windows-1252.\n"
     "Options may stand anywhere after the command; \"--\" ends them, so that an argument\n"
     "after it may start with \"-\".\n"
     "\n"

@@ -67,12 +67,21 @@ int finish(const std::optional<std::string>& error, std::ostream& out, std::ostr
 
 }  // namespace
 
-int runDump(const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
+int runDump(const std::filesystem::path& folder, bool storedBytes, std::ostream& out,
+            std::ostream& err) {
     if (!folderExists(folder, err)) return kExitLoadError;
     CardList lv1;
     const auto error = load(folder, lv1, {});
-    for (const auto& card : lv1) out << dumpLine(*card) << '\n';
+    for (const auto& card : lv1) out << dumpLine(*card, storedBytes) << '\n';
     return finish(error, out, err);
+}
+
+int runList(const std::filesystem::path& deckFile, const std::filesystem::path& folder,
+            std::ostream& out, std::ostream& err) {
+    const std::optional<CardList> deck = loadDeck(deckFile, folder, err);
+    if (!deck) return kExitLoadError;
+    out << deckCountLines(*deck);
+    return finish(std::nullopt, out, err);
 }
 
 int runCheck(const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {

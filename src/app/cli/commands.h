@@ -30,8 +30,14 @@ std::optional<std::string> load(const std::filesystem::path& folder, CardList& l
 std::optional<CardList> loadDeck(const std::filesystem::path& deckFile,
                                  const std::filesystem::path& folder, std::ostream& err);
 
-// Every card as loaded, one line each (see card_dump.h).
-int runDump(const std::filesystem::path& folder, std::ostream& out, std::ostream& err);
+// Every card as loaded, one line each (see card_dump.h): in UTF-8, or with `storedBytes` in
+// each file's own encoding.
+int runDump(const std::filesystem::path& folder, bool storedBytes, std::ostream& out,
+            std::ostream& err);
+
+// The deck file read as the Deck Creator loads it, as the count lines its Ctrl+C copies.
+int runList(const std::filesystem::path& deckFile, const std::filesystem::path& folder,
+            std::ostream& out, std::ostream& err);
 
 // Cards per file and each card that did not come out with exactly ten fields.
 int runCheck(const std::filesystem::path& folder, std::ostream& out, std::ostream& err);

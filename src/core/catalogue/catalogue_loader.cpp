@@ -312,7 +312,8 @@ void loadCatalogue(const std::filesystem::path& folder, CardList& lv1, CardList&
             if (!parsed || !sameFile(parsed->status, opened.status()))
                 parsed = parse(opened, reader, withRecords);
             parsed->store->setEditionIcon(icon);
-            if (withRecords) callbacks.fileRead(std::move(parsed->records.lines));
+            if (withRecords)
+                callbacks.fileRead(std::move(parsed->records.lines), parsed->store->fileEncoding());
             stores.push_back(std::move(parsed->store));
         }
     } catch (...) {

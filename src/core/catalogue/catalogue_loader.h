@@ -52,8 +52,8 @@ struct LoadCallbacks {
     // Called with each file's name before the file is read.
     std::function<void(const std::string& fileName)> fileStarting;
     // Called after each file is read with the line each of its records starts at (one record
-    // for each card, in order).
-    std::function<void(std::vector<std::size_t> recordLines)> fileRead;
+    // for each card, in order) and the encoding its text was read in.
+    std::function<void(std::vector<std::size_t> recordLines, TextEncoding encoding)> fileRead;
 };
 
 // Reads every spoiler file of the folder into `lv1` and copies the result into `lidef`. An

@@ -26,15 +26,19 @@ std::string escapeDumpValue(std::string_view value) {
     return out;
 }
 
-std::string dumpLine(const Card& card) {
+std::string dumpLine(const Card& card, bool storedBytes) {
+    const bool toWindows1252 = storedBytes && card.fileEncoding() == TextEncoding::Windows1252;
+    const auto value = [&](std::string_view text) {
+        return escapeDumpValue(toWindows1252 ? utf8ToCp1252(text) : std::string(text));
+    };
     std::string line = std::to_string(card.editionIcon());
     line += '\t';
     line += std::to_string(card.fieldCount());
     line += '\t';
-    line += escapeDumpValue(card.name());
+    line += value(card.name());
     for (std::size_t i = 0; i < card.fieldCount(); ++i) {
         line += '\t';
-        line += escapeDumpValue(card.field(i));
+        line += value(card.field(i));
     }
     return line;
 }

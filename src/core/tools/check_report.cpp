@@ -9,8 +9,9 @@ namespace tessar {
 LoadCallbacks CheckReport::callbacks() {
     LoadCallbacks callbacks;
     callbacks.fileStarting = [this](const std::string& name) { m_files.push_back(name); };
-    callbacks.fileRead = [this](std::vector<std::size_t> recordLines) {
+    callbacks.fileRead = [this](std::vector<std::size_t> recordLines, TextEncoding encoding) {
         m_recordLines.push_back(std::move(recordLines));
+        m_encodings.push_back(encoding);
     };
     return callbacks;
 }
@@ -36,6 +37,7 @@ std::size_t CheckReport::write(const CardList& cards, std::ostream& out) const {
             }
         }
         out << m_files[file] << ": " << plural(next - first, "card");
+        if (m_encodings[file] == TextEncoding::Utf8) out << ", read as UTF-8";
         if (malformed > 0) out << ", " << malformed << " malformed";
         out << "\n" << details;
         if (malformed > kListedPerFile)

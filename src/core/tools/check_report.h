@@ -1,6 +1,6 @@
 #pragma once
-// The spoiler lint: which file each record came from and where it started, and the report of
-// the cards that did not come out with exactly ten fields.
+// The spoiler lint: which file each record came from and where it started, which files were
+// read as UTF-8, and the report of the cards that did not come out with exactly ten fields.
 
 #include <cstddef>
 #include <ostream>
@@ -26,8 +26,9 @@ public:
 
 private:
     std::vector<std::string> m_files;
-    // The start line of each record, for every file read.
+    // The start line of each record and the text's encoding, for every file read.
     std::vector<std::vector<std::size_t>> m_recordLines;
+    std::vector<TextEncoding> m_encodings;
 };
 
 }  // namespace tessar
