@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev qt6-l10n-tools
     libgmp-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth shared-mime-info desktop-file-utils xdg-utils appstream libglib2.0-bin
-    fonts-liberation cups-daemon cups-client poppler-utils
+    fonts-liberation libcups2-dev cups-daemon cups-client poppler-utils
     openbox wmctrl xdotool x11-utils x11-apps netpbm
 )
 [ "${1:-}" = fuzz ] && packages+=(clang)

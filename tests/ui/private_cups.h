@@ -4,6 +4,8 @@
 // every CUPS client of this process (Qt Print Support, lpadmin, lpstat) at its socket, so the
 // machine's own print service is never asked.
 
+#include <cups/cups.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -58,6 +60,9 @@ public:
                   // A queue may write to a file only with this.
                   "FileDevice Yes\n");
         qputenv("CUPS_SERVER", m_socket.toUtf8());
+        // libcups keeps the server it first used, and its connection: let it read the
+        // variable again, so that one process can run several servers one after another.
+        cupsSetServer(nullptr);
 
         m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
         m_cupsd.start(QStringLiteral("cupsd"),
@@ -81,6 +86,7 @@ public:
         if (!m_cupsd.waitForFinished(3000)) m_cupsd.kill();
         m_cupsd.waitForFinished(1000);
         qunsetenv("CUPS_SERVER");
+        cupsSetServer(nullptr);
     }
 
     bool ok() const { return m_ok; }
@@ -91,12 +97,14 @@ public:
     }
 
     // The queue's completed jobs, as lpstat lists them.
-    int completedJobs() {
-        QProcess lpstat;
-        lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"),
-                                                QStringLiteral("-o"), QString::fromLatin1(kQueue)});
-        if (!lpstat.waitForFinished(5000)) return -1;
-        return static_cast<int>(lpstat.readAllStandardOutput().count('\n'));
+    int completedJobs() { return jobs(QStringLiteral("completed")); }
+    // Every job the queue took, finished or not.
+    int allJobs() { return jobs(QStringLiteral("all")); }
+
+    // The queue refuses new jobs from now on, giving `reason` (cupsreject).
+    bool reject(const QString& reason) {
+        return run(QStringLiteral("cupsreject"),
+                   {QStringLiteral("-r"), reason, QString::fromLatin1(kQueue)});
     }
 
     // Waits until `count` jobs have completed; false after a few seconds without.
@@ -110,6 +118,14 @@ public:
     }
 
 private:
+    int jobs(const QString& which) {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), which, QStringLiteral("-o"),
+                                                QString::fromLatin1(kQueue)});
+        if (!lpstat.waitForFinished(5000)) return -1;
+        return static_cast<int>(lpstat.readAllStandardOutput().count('\n'));
+    }
+
     static bool run(const QString& program, const QStringList& args) {
         QProcess process;
         process.start(program, args);

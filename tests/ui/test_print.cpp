@@ -252,5 +252,23 @@ TEST_F(PrintTest, NoDefaultPrinterEndsTheRunWithTheError) {
     EXPECT_EQ(cups.completedJobs(), 0);
 }
 
+// A queue that refuses jobs (cupsreject) ends the run before the first page's job, with the
+// reason it gave: no job, no page prompt, and the preview keeps showing the page.
+TEST_F(PrintTest, RefusingQueueEndsTheRunWithItsReason) {
+    PrivateCups cups;
+    ASSERT_TRUE(cups.ok()) << cups.log().toStdString();
+    ASSERT_TRUE(cups.reject(QStringLiteral("Out of toner")));
+    makePrintWindows(false);
+    addCards(16);
+    print(true);
+    EXPECT_EQ(shownTexts(),
+              (QStringList{QStringLiteral("Confirm:") + kQuestion,
+                           QStringLiteral("Error:The printer sheets does not accept print jobs: "
+                                          "Out of toner")}));
+    EXPECT_EQ(cups.allJobs(), 0);
+    EXPECT_TRUE(m_printf->isVisible());
+    EXPECT_EQ(m_printf->shownPage(), composePage(m_userf->deck(), 0, PageLayoutFor(false), true));
+}
+
 }  // namespace
 }  // namespace tessar::test

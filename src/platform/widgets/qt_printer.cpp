@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPrinterInfo>
 
+#include "platform/widgets/print_service.h"
+
 namespace tessar {
 
 namespace {
@@ -36,11 +38,28 @@ Printer::Resolution QtPrinter::landscapeDefault() {
 
 void QtPrinter::printPage(const QImage& page, const QRect& target) {
     if (!m_printer) throw PrintError(noDefaultPrinter());
+    const QString queue = m_printer->printerName();
+    // Asked before each page: a queue that refuses jobs would swallow the page without a word.
+    if (const std::optional<std::string> refusal = queueRefusal(queue.toStdString())) {
+        if (refusal->empty())
+            throw PrintError(message(QT_TRANSLATE_NOOP("tessar::QtPrinter",
+                                                       "The printer %1 does not accept print "
+                                                       "jobs."))
+                                 .arg(queue)
+                                 .toStdString());
+        throw PrintError(message(QT_TRANSLATE_NOOP("tessar::QtPrinter",
+                                                   "The printer %1 does not accept print jobs: "
+                                                   "%2"))
+                             .arg(queue, QString::fromStdString(*refusal))
+                             .toStdString());
+    }
+    const int jobBefore = newestJob(queue.toStdString()).id;
+
     QPainter painter;
     if (!painter.begin(m_printer.get()))
         throw PrintError(message(QT_TRANSLATE_NOOP("tessar::QtPrinter",
                                                    "The print job could not be started on %1."))
-                             .arg(m_printer->printerName())
+                             .arg(queue)
                              .toStdString());
     // Flate, not JPEG, in the PDF that goes to the print service: thin lines stay sharp.
     painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -49,7 +68,26 @@ void QtPrinter::printPage(const QImage& page, const QRect& target) {
     if (!painter.end() || m_printer->printerState() == QPrinter::Error)
         throw PrintError(message(QT_TRANSLATE_NOOP("tessar::QtPrinter",
                                                    "The print job could not be handed to %1."))
-                             .arg(m_printer->printerName())
+                             .arg(queue)
+                             .toStdString());
+    // Read first: asking for the jobs is a request of its own.
+    if (const std::optional<std::string> failure = lastRequestFailure())
+        throw PrintError(message(QT_TRANSLATE_NOOP("tessar::QtPrinter",
+                                                   "The print service did not take the job for "
+                                                   "%1: %2"))
+                             .arg(queue, QString::fromStdString(*failure))
+                             .toStdString());
+    // A job is taken only when the queue lists it: Qt may also drop a page without a request.
+    const QueueJob job = newestJob(queue.toStdString());
+    if (job.id <= jobBefore)
+        throw PrintError(
+            message(QT_TRANSLATE_NOOP("tessar::QtPrinter", "The print job did not reach %1."))
+                .arg(queue)
+                .toStdString());
+    if (job.aborted)
+        throw PrintError(message(QT_TRANSLATE_NOOP("tessar::QtPrinter",
+                                                   "The print service aborted the job on %1."))
+                             .arg(queue)
                              .toStdString());
 }
 
