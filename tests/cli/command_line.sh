@@ -7,7 +7,6 @@ data=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
-commands="dump check list analyse generate sheets hand odds"
 
 catalogue="$data/analysis"
 cp "$catalogue/good.tsd" "$work/deck.tsd"
@@ -36,7 +35,10 @@ expect() {
     done
 }
 
-# Help: the program's and each command's, asked either way.
+# Help: the program's and each command's (every command the overview lists), asked either way.
+commands=$("$cli" --help | sed -n 's/^  tessar-cli \([a-z]*\).*/\1/p')
+[ "$(echo $commands | wc -w)" -ge 8 ] ||
+    { echo "the overview lists only: $commands"; failed=1; }
 expect help 0 "tessar-cli sheets [--scale] [--no-mana-symbols] DECK OUT.pdf [FOLDER]" "" --help
 expect help-word 0 "Commands:" "" help
 for command in $commands; do
