@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "case_name.h"
 #include "core/catalogue/catalogue_loader.h"
 #include "temp_folder.h"
+#include "unlistable_folder.h"
 
 namespace tessar {
 namespace {
@@ -40,6 +44,7 @@ struct Loaded {
     CardList lidef;
     FakeIcons icons;
     std::vector<std::string> started;
+    std::vector<std::string> skipped;
     std::string error;
 };
 
@@ -50,6 +55,9 @@ void load(const std::filesystem::path& folder, Loaded& result,
     callbacks.fileStarting = [&](const std::string& name) {
         result.started.push_back(name);
         if (onStart) onStart(name);
+    };
+    callbacks.entriesSkipped = [&](const std::vector<std::filesystem::path>& entries) {
+        for (const auto& entry : entries) result.skipped.push_back(entry.filename().string());
     };
     try {
         loadCatalogue(folder, result.lv1, result.lidef, result.icons, callbacks);
@@ -117,17 +125,74 @@ TEST(LoadCatalogue, ReadsRegularTspFilesInAnyCaseInSortedOrder) {
         folder.copyFixture("two_cards.tsp", name);
     std::filesystem::create_directory(folder.path() / "dir.tsp");
     std::filesystem::create_symlink(folder.path() / "missing", folder.path() / "dangling.tsp");
+    ASSERT_EQ(::mkfifo((folder.path() / "fifo.TSP").c_str(), 0644), 0);
 
     Loaded result;
     load(folder.path(), result);
     EXPECT_EQ(result.error, "");
     EXPECT_THAT(result.started, ElementsAre("A.tsp", "a.Tsp", "b.tsp", "_x.TSP"));
+    // The entries that are not files are named, and skipped without being opened.
+    EXPECT_THAT(result.skipped, ElementsAre("dangling.tsp", "dir.tsp", "fifo.TSP"));
     EXPECT_THAT(
         summary(result.lv1),
         ElementsAre("Stone Warden / A / -1", "Quick Spark / A / -1", "Stone Warden / a / -1",
                     "Quick Spark / a / -1", "Stone Warden / b / -1", "Quick Spark / b / -1",
                     "Stone Warden / _x / -1", "Quick Spark / _x / -1"));
     EXPECT_EQ(summary(result.lidef), summary(result.lv1));
+}
+
+struct UnlistableCase {
+    const char* name;
+    // Makes the folder under `root` and returns it; `unlistable` keeps it so while it lives.
+    std::function<std::filesystem::path(const TempFolder& root,
+                                        std::optional<test::UnlistableFolder>& unlistable)>
+        make;
+    std::string reason;
+};
+
+class LoadUnlistableFolder : public testing::TestWithParam<UnlistableCase> {};
+
+// Loading ends with an error naming the folder, instead of an empty catalogue said to be well.
+TEST_P(LoadUnlistableFolder, EndsLoadingNamingTheFolder) {
+    TempFolder root;
+    // Open to all, so that only the folder itself stands in the way.
+    ::chmod(root.path().c_str(), 0755);
+    std::optional<test::UnlistableFolder> unlistable;
+    const std::filesystem::path folder = GetParam().make(root, unlistable);
+    Loaded result;
+    {
+        const test::UnprivilegedFiles asNobody;
+        load(folder, result);
+    }
+    EXPECT_EQ(result.error,
+              "Cannot list the folder \"" + folder.string() + "\": " + GetParam().reason);
+    EXPECT_TRUE(result.started.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadUnlistableFolder,
+    testing::Values(
+        UnlistableCase{"NoPermission",
+                       [](const TempFolder& root, std::optional<test::UnlistableFolder>& keep) {
+                           keep.emplace(root.path() / "spoilers");
+                           return keep->path();
+                       },
+                       std::strerror(EACCES)},
+        UnlistableCase{"FileInThePath",
+                       [](const TempFolder& root, std::optional<test::UnlistableFolder>&) {
+                           root.write("notes.txt", "a file");
+                           return root.path() / "notes.txt" / "spoilers";
+                       },
+                       std::strerror(ENOTDIR)}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// A folder that is not there is an empty catalogue: the caller reports it in its own words.
+TEST(LoadCatalogue, MissingFolderGivesEmptyListsWithoutAnError) {
+    TempFolder root;
+    Loaded result;
+    load(root.path() / "missing", result);
+    EXPECT_EQ(result.error, "");
+    EXPECT_TRUE(result.lv1.empty());
 }
 
 // The edition comes from the file name, decoded as the file system has it, into card text.

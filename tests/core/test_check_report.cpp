@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 #include <stdexcept>
@@ -99,6 +100,23 @@ TEST(CheckReport, FileWhereLoadingStoppedIsNotRead) {
               "A.tsp: 2 cards\n"
               "B.tsp: not read\n"
               "2 cards in 1 file, all well formed.\n");
+}
+
+// Names with a line break or a tab stay on their line, escaped as dump escapes values; the
+// entries that are not files get a line each and are not counted.
+TEST(CheckReport, EscapesFileNamesAndNamesTheSkippedEntries) {
+    TempFolder folder;
+    folder.copyFixture("two_cards.tsp", "new\nline.tsp");
+    folder.copyFixture("two_cards.tsp", "tab\there.tsp");
+    std::filesystem::create_directory(folder.path() / "folder.tsp");
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe\r.tsp").c_str(), 0644), 0);
+    const Checked result = check(folder.path());
+    EXPECT_EQ(result.report,
+              "folder.tsp: skipped, not a regular file\n"
+              "pipe\\r.tsp: skipped, not a regular file\n"
+              "new\\nline.tsp: 2 cards\n"
+              "tab\\there.tsp: 2 cards\n"
+              "4 cards in 2 files, all well formed.\n");
 }
 
 }  // namespace

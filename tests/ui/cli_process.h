@@ -1,5 +1,5 @@
 #pragma once
-// Runs the real tessar-cli as a child process and keeps its status and standard error.
+// Runs the real tessar-cli as a child process and keeps its status and what it wrote.
 
 #include <QProcess>
 #include <QString>
@@ -10,6 +10,7 @@ namespace tessar::test {
 
 struct CliRun {
     int status = -1;  // -1 when it did not end by itself within 30 s or died of a signal
+    QString out;
     QString err;
 };
 
@@ -21,6 +22,7 @@ inline CliRun runCli(const QStringList& args, const std::function<void(QProcess&
     CliRun run;
     if (!cli.waitForFinished(30000)) return run;
     run.status = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+    run.out = QString::fromUtf8(cli.readAllStandardOutput());
     run.err = QString::fromUtf8(cli.readAllStandardError());
     return run;
 }

@@ -2,11 +2,15 @@
 // panel, the name search, the options panel slide and the filter.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 #include "case_name.h"
 #include "core/catalogue/catalogue_folder.h"
@@ -143,6 +147,36 @@ TEST_F(MainWindowTest, BrokenBitmapIsReportedAndEarlierCardsStay) {
     EXPECT_TRUE(m_dialogs.shown()[0].text.contains("Beta.bmp"));
     EXPECT_EQ(window->lv1().count(), 4u);
     EXPECT_EQ(window->lidef().count(), 4u);
+}
+
+// A catalogue folder that cannot be listed (a file stands where a folder is named) is an error
+// naming it, not an empty catalogue said to be well.
+TEST_F(MainWindowTest, FolderThatCannotBeListedIsReportedNamingIt) {
+    m_folder.writeFile("notes.txt", "a file");
+    const std::filesystem::path folder = m_folder.path() / "notes.txt" / "spoilers";
+    m_forms = std::make_unique<ProgramForms>(
+        FormsSetup{m_dialogs, folder, "/usr/bin/tessar-reader", QString()});
+    ASSERT_EQ(m_dialogs.shown().size(), 1u);
+    EXPECT_EQ(m_dialogs.shown()[0].kind, "Error");
+    EXPECT_EQ(m_dialogs.shown()[0].text, QStringLiteral("Cannot list the folder \"%1\": %2")
+                                             .arg(QString::fromStdString(folder.string()),
+                                                  QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+    EXPECT_EQ(m_forms->tessarf().lv1().count(), 0u);
+}
+
+// Entries named like spoiler files that are not files are skipped; one box at the end of
+// loading names them all.
+TEST_F(MainWindowTest, EntriesThatAreNotFilesAreNamedInOneBoxAndSkipped) {
+    std::filesystem::create_directory(m_folder.path() / "Gamma.tsp");
+    ASSERT_EQ(::mkfifo((m_folder.path() / "Delta.tsp").c_str(), 0644), 0);
+    std::filesystem::create_symlink(m_folder.path() / "missing", m_folder.path() / "Omega.tsp");
+    auto window = makeWindow();
+    EXPECT_EQ(window->lv1().count(), 8u);
+    ASSERT_EQ(m_dialogs.shown().size(), 1u);
+    EXPECT_EQ(m_dialogs.shown()[0].kind, "Message");
+    EXPECT_EQ(m_dialogs.shown()[0].text,
+              "These entries of the catalogue folder are not files and were skipped:\n"
+              "    Delta.tsp\n    Gamma.tsp\n    Omega.tsp");
 }
 
 TEST_F(MainWindowTest, StartWithoutSpoilerFilesSaysSoOnceAndRunsOn) {

@@ -37,22 +37,51 @@ bool fileNameLess(const std::string& a, const std::string& b) {
     return upperA != upperB ? upperA < upperB : a < b;
 }
 
-std::vector<std::filesystem::path> filesWithSuffix(const std::filesystem::path& folder,
-                                                   std::string_view suffix) {
-    std::vector<std::string> names;
+namespace {
+
+std::vector<std::filesystem::path> sortedPaths(const std::filesystem::path& folder,
+                                               std::vector<std::string> names) {
+    std::sort(names.begin(), names.end(), fileNameLess);
+    std::vector<std::filesystem::path> paths;
+    paths.reserve(names.size());
+    for (const auto& name : names) paths.push_back(folder / name);
+    return paths;
+}
+
+// The entries with the suffix, and the error that stopped the listing (none at its end).
+std::error_code listSuffixEntries(const std::filesystem::path& folder, std::string_view suffix,
+                                  SuffixEntries& entries) {
+    std::vector<std::string> files;
+    std::vector<std::string> others;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
         std::string name = it->path().filename().string();
-        if (endsWithFolded(name, suffix)) names.push_back(std::move(name));
+        if (!endsWithFolded(name, suffix)) continue;
+        std::error_code typeError;
+        (it->is_regular_file(typeError) ? files : others).push_back(std::move(name));
     }
-    std::sort(names.begin(), names.end(), fileNameLess);
-    std::vector<std::filesystem::path> files;
-    files.reserve(names.size());
-    for (const auto& name : names) files.push_back(folder / name);
-    return files;
+    entries.files = sortedPaths(folder, std::move(files));
+    entries.others = sortedPaths(folder, std::move(others));
+    return ec;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> filesWithSuffix(const std::filesystem::path& folder,
+                                                   std::string_view suffix) {
+    SuffixEntries entries;
+    if (listSuffixEntries(folder, suffix, entries)) return {};
+    return std::move(entries.files);
+}
+
+SuffixEntries entriesWithSuffix(const std::filesystem::path& folder, std::string_view suffix) {
+    SuffixEntries entries;
+    const std::error_code ec = listSuffixEntries(folder, suffix, entries);
+    // A folder that is not there holds nothing; the caller says so in its own words.
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        throw LoadError("Cannot list the folder \"" + folder.string() + "\": " + ec.message());
+    return entries;
 }
 
 bool isSpoilerFileName(const std::filesystem::path& file) {
@@ -288,8 +317,11 @@ void loadCatalogue(const std::filesystem::path& folder, CardList& lv1, CardList&
     // The stores of the files read, appended to the list at the end at once.
     std::vector<std::shared_ptr<const CardStore>> stores;
     try {
+        const SuffixEntries spoilers = entriesWithSuffix(folder, ".tsp");
+        const std::vector<std::filesystem::path>& files = spoilers.files;
+        if (!spoilers.others.empty() && callbacks.entriesSkipped)
+            callbacks.entriesSkipped(spoilers.others);
         const std::vector<std::filesystem::path> bitmaps = filesWithSuffix(folder, ".bmp");
-        const std::vector<std::filesystem::path> files = filesWithSuffix(folder, ".tsp");
         const bool withRecords = static_cast<bool>(callbacks.fileRead);
         // Every store of the catalogue in one arena.
         const auto arena = std::make_shared<CardArena>();

@@ -34,9 +34,21 @@ public:
 // Sort key of a file name: ASCII letters folded to upper case, then byte order.
 bool fileNameLess(const std::string& a, const std::string& b);
 
-// Every regular file of the folder whose name ends in the suffix in any letter case, sorted.
+// Every regular file of the folder whose name ends in the suffix in any letter case, sorted;
+// none when the folder cannot be listed.
 std::vector<std::filesystem::path> filesWithSuffix(const std::filesystem::path& folder,
                                                    std::string_view suffix);
+
+// The entries of a folder whose names end in a suffix, each list sorted.
+struct SuffixEntries {
+    std::vector<std::filesystem::path> files;
+    // Entries that are not regular files: FIFOs, folders, links to nothing.
+    std::vector<std::filesystem::path> others;
+};
+
+// Lists the folder as filesWithSuffix does, keeping the other entries apart. A folder that does
+// not exist has no entries; one that cannot be listed throws LoadError naming it.
+SuffixEntries entriesWithSuffix(const std::filesystem::path& folder, std::string_view suffix);
 
 // True for a name the loader reads as a spoiler file: ending in ".tsp" in any letter case.
 bool isSpoilerFileName(const std::filesystem::path& file);
@@ -54,10 +66,14 @@ struct LoadCallbacks {
     // Called after each file is read with the line each of its records starts at (one record
     // for each card, in order) and the encoding its text was read in.
     std::function<void(std::vector<std::size_t> recordLines, TextEncoding encoding)> fileRead;
+    // Called once, before the first file, with the "*.tsp" entries that are not regular files
+    // and are skipped; not called when there are none.
+    std::function<void(const std::vector<std::filesystem::path>& entries)> entriesSkipped;
 };
 
 // Reads every spoiler file of the folder into `lv1` and copies the result into `lidef`. An
-// error ends loading with a LoadError; `lidef` still receives the cards read up to then.
+// error (a folder that cannot be listed, too) ends loading with a LoadError; `lidef` still
+// receives the cards read up to then.
 void loadCatalogue(const std::filesystem::path& folder, CardList& lv1, CardList& lidef,
                    EditionIcons& icons, const LoadCallbacks& callbacks = {});
 

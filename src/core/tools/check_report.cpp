@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/tools/card_dump.h"
 #include "core/tools/plural.h"
 
 namespace tessar {
@@ -13,6 +14,9 @@ LoadCallbacks CheckReport::callbacks() {
         m_recordLines.push_back(std::move(recordLines));
         m_encodings.push_back(encoding);
     };
+    callbacks.entriesSkipped = [this](const std::vector<std::filesystem::path>& entries) {
+        for (const auto& entry : entries) m_skipped.push_back(entry.filename().string());
+    };
     return callbacks;
 }
 
@@ -21,6 +25,8 @@ std::size_t CheckReport::write(const CardList& cards, std::ostream& out) const {
     const std::size_t filesRead = m_recordLines.size();
     std::size_t malformedTotal = 0;
     std::size_t next = 0;
+    for (const std::string& name : m_skipped)
+        out << escapeDumpValue(name) << ": skipped, not a regular file\n";
     for (std::size_t file = 0; file < filesRead; ++file) {
         const std::vector<std::size_t>& lines = m_recordLines[file];
         const std::size_t first = next;
@@ -36,7 +42,7 @@ std::size_t CheckReport::write(const CardList& cards, std::ostream& out) const {
                            plural(card.fieldCount(), "field") + "\n";
             }
         }
-        out << m_files[file] << ": " << plural(next - first, "card");
+        out << escapeDumpValue(m_files[file]) << ": " << plural(next - first, "card");
         if (m_encodings[file] == TextEncoding::Utf8) out << ", read as UTF-8";
         if (malformed > 0) out << ", " << malformed << " malformed";
         out << "\n" << details;
@@ -44,7 +50,7 @@ std::size_t CheckReport::write(const CardList& cards, std::ostream& out) const {
             out << "  ... and " << malformed - kListedPerFile << " more\n";
         malformedTotal += malformed;
     }
-    if (filesRead < m_files.size()) out << m_files.back() << ": not read\n";
+    if (filesRead < m_files.size()) out << escapeDumpValue(m_files.back()) << ": not read\n";
     out << plural(next, "card") << " in " << plural(filesRead, "file") << ", ";
     if (malformedTotal == 0) {
         out << "all well formed.\n";

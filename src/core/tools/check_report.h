@@ -22,10 +22,13 @@ public:
 
     // Writes the report over the cards loaded (one per record, in order); returns the number
     // of malformed cards. A file that was started but not read ended loading with an error.
+    // File names are escaped as dump escapes values, so each stays on its line.
     std::size_t write(const CardList& cards, std::ostream& out) const;
 
 private:
     std::vector<std::string> m_files;
+    // The "*.tsp" entries that are not regular files, skipped by the loader.
+    std::vector<std::string> m_skipped;
     // The start line of each record and the text's encoding, for every file read.
     std::vector<std::vector<std::size_t>> m_recordLines;
     std::vector<TextEncoding> m_encodings;

@@ -12,6 +12,7 @@
 #include "core/version.h"
 #include "platform/paint/edition_icon_list.h"
 #include "platform/paint/program_font.h"
+#include "platform/text/file_name.h"
 #include "platform/text/text_codec.h"
 #include "platform/widgets/active_label.h"
 #include "platform/widgets/card_table.h"
@@ -190,6 +191,11 @@ void Ttessarf::FormCreate() {
     callbacks.fileStarting = [&overlay](const std::string& fileName) {
         overlay.showLoadingFile(QString::fromLocal8Bit(fileName));
     };
+    QStringList skipped;
+    callbacks.entriesSkipped = [&skipped](const std::vector<std::filesystem::path>& entries) {
+        for (const auto& entry : entries)
+            skipped.append(QStringLiteral("    ") + qtFileName(entry.filename().native()));
+    };
     QString error;
     m_model->changeCards([&] {
         try {
@@ -200,6 +206,11 @@ void Ttessarf::FormCreate() {
     });
     overlay.clearTexts();
     if (!error.isEmpty()) reportError(error);
+    if (!skipped.isEmpty())
+        m_dialogs.showMessage(
+            tr("These entries of the catalogue folder are not files and were skipped:\n%1")
+                .arg(skipped.join(u'\n')),
+            this);
 }
 
 void Ttessarf::showEvent(QShowEvent* event) {
