@@ -1,4 +1,5 @@
-// Loading a large catalogue of 100,000 and 1,000,000 cards over 100 files: `tessar-cli check`
+// Loading a large catalogue of 100,000 and 1,000,000 cards over 100 files (the loader in
+// Windows-1252 and, the same cards, in UTF-8): `tessar-cli check`
 // against `wc -l` on the same files (both as the user runs them), the loader in this process
 // against only reading the files and splitting them into lines, one file made into its store
 // against only splitting it, and the memory the loaded catalogue takes (what the process holds
@@ -21,8 +22,8 @@
 #include <vector>
 
 #include "core/catalogue/catalogue_loader.h"
-#include "core/tools/corpus_generator.h"
 #include "core/catalogue/spoiler_reader.h"
+#include "core/tools/corpus_generator.h"
 
 extern char** environ;
 
@@ -39,12 +40,12 @@ public:
 
 // A corpus, generated once into a temporary folder and removed at exit.
 struct Corpus {
-    explicit Corpus(std::size_t cards) {
+    Corpus(std::size_t cards, tessar::TextEncoding encoding) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "tessar-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         folder = pattern;
-        bytes = tessar::writeCorpus(folder, cards, kEditions, 1);
+        bytes = tessar::writeCorpus(folder, cards, kEditions, 1, encoding);
         // Written back before any run, so that no run competes with the write-back.
         ::sync();
         files = tessar::filesWithSuffix(folder, ".tsp");
@@ -58,10 +59,14 @@ struct Corpus {
     std::vector<std::filesystem::path> files;
 };
 
-const Corpus& corpus(const benchmark::State& state) {
-    static std::map<std::int64_t, std::unique_ptr<Corpus>> made;
-    auto& c = made[state.range(0)];
-    if (!c) c = std::make_unique<Corpus>(static_cast<std::size_t>(state.range(0)));
+// The corpus of range(0) cards, in UTF-8 when `utf8`.
+const Corpus& corpus(const benchmark::State& state, bool utf8 = false) {
+    static std::map<std::pair<std::int64_t, bool>, std::unique_ptr<Corpus>> made;
+    auto& c = made[{state.range(0), utf8}];
+    if (!c)
+        c = std::make_unique<Corpus>(
+            static_cast<std::size_t>(state.range(0)),
+            utf8 ? tessar::TextEncoding::Utf8 : tessar::TextEncoding::Windows1252);
     return *c;
 }
 
@@ -130,7 +135,7 @@ void BM_WcLines(benchmark::State& state) {
 BENCHMARK(BM_WcLines)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LoadCatalogue(benchmark::State& state) {
-    const Corpus& c = corpus(state);
+    const Corpus& c = corpus(state, state.range(1) == 1);
     double catalogueBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -157,8 +162,8 @@ void BM_LoadCatalogue(benchmark::State& state) {
     state.counters["memory_ratio"] = catalogueBytes / static_cast<double>(c.bytes);
 }
 BENCHMARK(BM_LoadCatalogue)
-    ->Arg(100000)
-    ->Arg(1000000)
+    ->ArgsProduct({{100000, 1000000}, {0, 1}})
+    ->ArgNames({"cards", "utf8"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

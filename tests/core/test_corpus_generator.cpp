@@ -27,6 +27,17 @@ TEST(CorpusGenerator, SameSeedSameBytes) {
     EXPECT_NE(generateSpoilerText(3, 50, 7), generateSpoilerText(4, 50, 7));
 }
 
+// The UTF-8 corpus holds the same cards, in UTF-8.
+TEST(CorpusGenerator, Utf8CorpusIsTheSameCardsInUtf8) {
+    const std::string windows = generateSpoilerText(2, 200, 5);
+    const std::string utf8 = generateSpoilerText(2, 200, 5, TextEncoding::Utf8);
+    EXPECT_NE(utf8, windows);
+    EXPECT_EQ(utf8, cp1252ToUtf8(windows));
+    std::string scratch;
+    EXPECT_EQ(decodeFileText(utf8, scratch).encoding, TextEncoding::Utf8);
+    EXPECT_EQ(decodeFileText(windows, scratch).encoding, TextEncoding::Windows1252);
+}
+
 TEST(CorpusGenerator, WritesWellFormedRecordsWithTheSampleVariety) {
     TempFolder folder;
     const std::uintmax_t bytes = writeCorpus(folder.path(), 1001, 10, 1);

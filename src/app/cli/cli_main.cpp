@@ -59,7 +59,8 @@ int generate(const Invocation& in) {
     if (!editions || *editions == 0 || *editions > 999999)
         return in.usageError("EDITIONS must be a whole number from 1 to 999999");
     if (!seed) return in.usageError("SEED must be a whole number below 4294967296");
-    return runGenerate(*in.path(0), *cards, *editions, *seed, in.out, in.err);
+    const TextEncoding encoding = in.isSet("utf8") ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    return runGenerate(*in.path(0), *cards, *editions, *seed, encoding, in.out, in.err);
 }
 
 int sheets(const Invocation& in) {
@@ -145,10 +146,10 @@ const std::vector<Command> kCommands = {
       {"CARDS", "How many cards in all."},
       {"EDITIONS", "How many spoiler files, from 1 to 999999."},
       {"SEED", "The seed of the random choices (default 1).", true}},
-     {},
+     {{"utf8", "Write the files in UTF-8 instead of Windows-1252."}},
      "Writes a synthetic corpus of CARDS well-formed records over EDITIONS files\n"
      "\"Generated 001.tsp\", ... into FOLDER; the same SEED (default 1) gives the\n"
-     "same files.",
+     "same files. They are in Windows-1252, or with --utf8 the same cards in UTF-8.",
      generate},
     {"sheets",
      {kDeck, {"OUT.pdf", "The PDF file to write; never the deck or a spoiler file."}, kFolder},

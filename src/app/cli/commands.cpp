@@ -96,10 +96,10 @@ int runCheck(const std::filesystem::path& folder, std::ostream& out, std::ostrea
 }
 
 int runGenerate(const std::filesystem::path& folder, std::size_t cards, std::size_t editions,
-                std::uint32_t seed, std::ostream& out, std::ostream& err) {
+                std::uint32_t seed, TextEncoding encoding, std::ostream& out, std::ostream& err) {
     try {
         const std::uintmax_t bytes =
-            writeCorpus(folder, cards, editions, seed,
+            writeCorpus(folder, cards, editions, seed, encoding,
                         [](const std::filesystem::path& file, std::string_view text) {
                             saveFileSafely(file, text);
                         });

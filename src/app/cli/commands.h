@@ -42,8 +42,8 @@ int runList(const std::filesystem::path& deckFile, const std::filesystem::path& 
 // Cards per file and each card that did not come out with exactly ten fields.
 int runCheck(const std::filesystem::path& folder, std::ostream& out, std::ostream& err);
 
-// A synthetic corpus of `cards` records over `editions` files.
+// A synthetic corpus of `cards` records over `editions` files, in Windows-1252 or UTF-8.
 int runGenerate(const std::filesystem::path& folder, std::size_t cards, std::size_t editions,
-                std::uint32_t seed, std::ostream& out, std::ostream& err);
+                std::uint32_t seed, TextEncoding encoding, std::ostream& out, std::ostream& err);
 
 }  // namespace tessar

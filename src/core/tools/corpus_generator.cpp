@@ -200,11 +200,12 @@ private:
 
 }  // namespace
 
-std::string generateSpoilerText(std::size_t index, std::size_t cards, std::uint32_t seed) {
+std::string generateSpoilerText(std::size_t index, std::size_t cards, std::uint32_t seed,
+                                TextEncoding encoding) {
     CardWriter writer(index, seed);
     writer.header(index);
     for (std::size_t i = 0; i < cards; ++i) writer.record(i + 1, cards);
-    return writer.take();
+    return encoding == TextEncoding::Utf8 ? cp1252ToUtf8(writer.take()) : writer.take();
 }
 
 void writeCorpusFile(const std::filesystem::path& file, std::string_view bytes) {
@@ -216,7 +217,7 @@ void writeCorpusFile(const std::filesystem::path& file, std::string_view bytes) 
 }
 
 std::uintmax_t writeCorpus(const std::filesystem::path& folder, std::size_t cards,
-                           std::size_t editions, std::uint32_t seed,
+                           std::size_t editions, std::uint32_t seed, TextEncoding encoding,
                            const CorpusFileWriter& write) {
     std::filesystem::create_directories(folder);
     const std::size_t width = std::max<std::size_t>(3, std::to_string(editions).size());
@@ -226,7 +227,7 @@ std::uintmax_t writeCorpus(const std::filesystem::path& folder, std::size_t card
         number.insert(0, width - number.size(), '0');
         const std::string fileName = "Generated " + number + ".tsp";
         const std::size_t count = cards / editions + (i < cards % editions ? 1 : 0);
-        const std::string text = generateSpoilerText(i, count, seed);
+        const std::string text = generateSpoilerText(i, count, seed, encoding);
         write(folder / fileName, text);
         bytes += text.size();
     }

@@ -9,11 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/catalogue/text.h"
+
 namespace tessar {
 
-// The text of generated edition `index` (0-based) holding `cards` records. Odd editions end
-// their lines with CR LF, even ones with LF.
-std::string generateSpoilerText(std::size_t index, std::size_t cards, std::uint32_t seed);
+// The text of generated edition `index` (0-based) holding `cards` records, in Windows-1252 or,
+// the same cards, in UTF-8. Odd editions end their lines with CR LF, even ones with LF.
+std::string generateSpoilerText(std::size_t index, std::size_t cards, std::uint32_t seed,
+                                TextEncoding encoding = TextEncoding::Windows1252);
 
 // Writes one whole file; throws std::runtime_error naming the file that could not be written.
 using CorpusFileWriter =
@@ -26,6 +29,7 @@ void writeCorpusFile(const std::filesystem::path& file, std::string_view bytes);
 // `folder` (created when missing), each through `write`, and returns the bytes written.
 std::uintmax_t writeCorpus(const std::filesystem::path& folder, std::size_t cards,
                            std::size_t editions, std::uint32_t seed,
+                           TextEncoding encoding = TextEncoding::Windows1252,
                            const CorpusFileWriter& write = writeCorpusFile);
 
 }  // namespace tessar
