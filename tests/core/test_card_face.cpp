@@ -79,7 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {std::string(29, 'a') + " ", "b"}},
         WrapCase{"EndingAtBreakLeavesEmptyLast",
                  std::string(29, 'a') + " ",
-                 {std::string(29, 'a') + " ", ""}}),
+                 {std::string(29, 'a') + " ", ""}},
+        // Characters count, not bytes: 29 two-byte letters and a three-byte one reach 30.
+        WrapCase{"CharactersOutsideAsciiCountOnce",
+                 "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ龍 Страж Камня",
+                 {"ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ龍 ", "Страж Камня"}},
+        WrapCase{"TwentyEightCharactersStayOnOneLine",
+                 "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ Страж",
+                 {"ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ Страж"}}),
     [](const auto& p) { return std::string(p.param.label); });
 
 TEST(WrapCardText, KeepsAtMostTwentyOneLines) {

@@ -147,6 +147,21 @@ TEST_F(AnalysisTest, StatisticsRecountsTheDeckAtEveryActivationOnly) {
     EXPECT_EQ(m_statsf->counts()[1]->text(), "1");
 }
 
+// Names outside Windows-1252 stand in the lists whole, and a type or rarity beyond ASCII counts
+// as its letters say.
+TEST_F(AnalysisTest, NamesOutsideWindows1252StandInTheListsWhole) {
+    m_userf->AddCardToDeck(makeCard(
+        "Страж Камня", {"Green", "2GG", "Summon Giant", "4/4", "", "", "", "U", "1/4", "F"}, -1));
+    m_userf->AddCardToDeck(
+        makeCard("龍の巣", {"Red", "3R", "Land — 龍", "", "", "", "", "R", "4/4", "F"}, -1));
+    click(control<TFlatButton>(*m_userf, "bstat"));
+    ASSERT_TRUE(waitUntilActive(m_statsf));
+    EXPECT_EQ(rowsOf(m_statsf->lists()[5]), QStringList({QStringLiteral("龍の巣")}));
+    EXPECT_EQ(rowsOf(m_statsf->lists()[6]), QStringList({QStringLiteral("Страж Камня")}));
+    EXPECT_EQ(rowsOf(m_statsf->lists()[7]), QStringList({QStringLiteral("龍の巣")}));
+    EXPECT_EQ(rowsOf(m_statsf->lists()[8]), QStringList({QStringLiteral("Страж Камня")}));
+}
+
 TEST_F(AnalysisTest, StatisticsCountsAgainOnlyAfterTheCountedListChanged) {
     addFromCatalogue({kZombie, kAngel});
     m_statsf->showCountingDeck();

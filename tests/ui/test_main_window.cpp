@@ -532,5 +532,39 @@ TEST_F(MainWindowTest, FilterStopsAtACardWithoutTheField) {
     EXPECT_GT(options->pgb1()->value(), 0);
 }
 
+// A UTF-8 spoiler file beside the Windows-1252 ones: the table, the details, the search and the
+// filter keep every character and ignore case for every letter.
+TEST_F(MainWindowTest, Utf8CatalogueKeepsEveryCharacter) {
+    QFile::copy(QStringLiteral(TESSAR_TEST_DATA "/utf8/Frostmark.tsp"),
+                QString::fromStdString((m_folder.path() / "Frostmark.tsp").string()));
+    auto window = makeWindow();
+    window->show();
+    const QAbstractItemModel* model = control<CardTable>(*window, "lv1")->model();
+    ASSERT_EQ(model->rowCount(), 12);
+    EXPECT_EQ(model->index(8, 0).data().toString(), QStringLiteral("Страж Камня"));
+    EXPECT_EQ(model->index(8, 6).data().toString(), QStringLiteral("“Камень помнит.”"));
+    EXPECT_EQ(model->index(11, 0).data().toString(), QStringLiteral("龍の巣"));
+
+    DetailsPanel* details = control<DetailsPanel>(*window, "Panel1");
+    details->rg1()->setItemIndex(1);
+    window->rg1Click();
+    details->Edit1()->setText(QStringLiteral("КАМНЯ"));
+    EXPECT_EQ(details->lbdModel()->rowCount(), 1);
+    EXPECT_EQ(currentName(*window), "Страж Камня");
+    EXPECT_EQ(details->valueLabel(5)->text(),
+              QStringLiteral("Trample\nСтраж Камня gets +1/+1 while you control a forest."));
+    EXPECT_EQ(details->valueLabel(7)->text(), QStringLiteral("Renée Caron"));
+    details->Edit1()->setText(QStringLiteral("ωMEGA"));
+    EXPECT_EQ(currentName(*window), "Ωmega Sprite");
+
+    OptionsPanel* options = control<OptionsPanel>(*window, "Panel2");
+    options->RadioGroup1()->setItemIndex(2);  // Type
+    options->RadioGroup2()->setItemIndex(1);  // In the text
+    options->Edit2()->setText(QStringLiteral("— 龍@σPRITE"));
+    options->rg3()->setItemIndex(1);  // or
+    window->bapplyClick();
+    EXPECT_EQ(shownNames(*window), (std::vector<std::string>{"Ωmega Sprite", "龍の巣"}));
+}
+
 }  // namespace
 }  // namespace tessar

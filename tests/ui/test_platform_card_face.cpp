@@ -50,6 +50,15 @@ TEST(CardFacePainter, TemplateHasTheFrameAndTwoRules) {
     EXPECT_TRUE(allWhite(t, QRect(2, 50, 171, 195)));
 }
 
+// A name and a rules text outside Windows-1252 are drawn as they are, not as the question
+// marks a Windows-1252 text would hold in their place.
+TEST(CardFacePainter, TextsOutsideWindows1252AreDrawnAsTheyAre) {
+    const QImage drawn = face("Страж Камня", "G", "2G", "4/4", "Ωmega — 龍");
+    EXPECT_NE(drawn, face("????? ?????", "G", "2G", "4/4", "Ωmega — 龍"));
+    EXPECT_NE(drawn, face("Страж Камня", "G", "2G", "4/4", "?mega — ?"));
+    EXPECT_TRUE(hasInk(drawn, QRect(4, 4, 80, 20)));
+}
+
 TEST(CardFacePainter, EmptyCardIsTheBareTemplate) {
     EXPECT_EQ(face("", "", "", "", ""), cardTemplate());
 }

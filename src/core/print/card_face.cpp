@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "core/catalogue/text.h"
 #include "core/catalogue/mana_cost.h"
+#include "core/catalogue/text.h"
 
 namespace tessar {
 
@@ -83,6 +83,8 @@ std::vector<std::string> WrapCardText(std::string_view cardText) {
     std::size_t position = 1;
     for (const char c : cardText) {
         if (c != '\r') lines.back() += c;
+        // The bytes after the first of a UTF-8 character are no characters of their own.
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
         // The threshold counts from the start of the whole text, not of the line.
         if (position >= 30 * lines.size() && (c == ' ' || c == '\r')) lines.emplace_back();
         ++position;

@@ -53,7 +53,8 @@ struct FaceStep {
 std::string ColourWord(std::string_view cardColor);
 
 // The Card Text broken into printed lines: a line ends at the first blank or CR at or after
-// 30, 60, 90, ... characters from the start of the text; CRs are dropped. At most 21 lines.
+// 30, 60, 90, ... characters (not bytes) from the start of the text; CRs are dropped. At most
+// 21 lines.
 std::vector<std::string> WrapCardText(std::string_view cardText);
 
 // The left edge of the cost drawn as centred text, for a text `textWidth` pixels wide.
