@@ -345,7 +345,7 @@ TEST_F(DeckTypeRegistrationTest, DatabasesCutShortAreUpdatedAgainAndTheFailureTo
     EXPECT_EQ(start(), "no failure");
     EXPECT_NE(deckGlobType({home}), kDeckMimeType);
 
-    folder.makeRoom();
+    ASSERT_TRUE(folder.remountLarger());
     EXPECT_EQ(start(), "no failure");
     EXPECT_EQ(deckGlobType({home}), kDeckMimeType);
     EXPECT_TRUE(

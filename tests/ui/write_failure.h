@@ -96,6 +96,13 @@ public:
     // Frees the space the filler took, so the next write can succeed.
     void makeRoom() const { QFile::remove(m_dir.filePath(QString::fromLatin1(kFiller))); }
 
+    // Mounts the full tmpfs again four times as large, the filler still on it, as a full disk
+    // is given room; false when it cannot.
+    bool remountLarger() const {
+        return m_mounted && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs",
+                                    MS_REMOUNT, "size=256k") == 0;
+    }
+
     // Every entry of the folder, to show that no temporary file stays behind.
     QStringList entries() const {
         QStringList names = QDir(path()).entryList(QDir::AllEntries | QDir::Hidden |
