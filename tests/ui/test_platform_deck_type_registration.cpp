@@ -239,6 +239,8 @@ TEST_F(DeckTypeRegistrationTest, GioOpenStartsTheProgramWithTheDeck) {
 // An installed copy: a system data folder with the packaged entry, as `cmake --install` leaves
 // it, with or without the databases updated.
 TEST_F(DeckTypeRegistrationTest, InstalledEntryIsUsedWhenTheDatabaseAnswersForIt) {
+    if (QStandardPaths::findExecutable("update-mime-database").isEmpty())
+        GTEST_SKIP() << "update-mime-database is not installed";
     struct Case {
         const char* name;
         bool startsThisProgram;
