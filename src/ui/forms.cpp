@@ -10,6 +10,7 @@
 #include "ui/analysis/mana.h"
 #include "ui/analysis/stats.h"
 #include "ui/deck/deck.h"
+#include "ui/hand/hand.h"
 #include "ui/main/main.h"
 #include "ui/print/print.h"
 #include "ui/shared_state.h"
@@ -38,6 +39,7 @@ ProgramForms::ProgramForms(const FormsSetup& setup) : m_shared(std::make_unique<
     if (setup.desktop == nullptr) m_desktop = std::make_unique<QtDesktopShell>();
     DesktopShell& desktop = setup.desktop != nullptr ? *setup.desktop : *m_desktop;
     m_forms.aboutf = own(std::make_unique<Taboutf>(desktop, authorWebAddress(), m_forms.tessarf));
+    m_forms.handf = own(std::make_unique<Thandf>(m_forms, setup.dialogs));
 }
 
 ProgramForms::~ProgramForms() {

@@ -21,6 +21,7 @@ class Tmanaf;
 class Tprintf;
 class Tstatsf;
 class Tcolorform;
+class Thandf;
 struct SharedState;
 
 // The windows in their creation order; each is created once and lives until the program ends.
@@ -32,6 +33,8 @@ struct Forms {
     Tstatsf* statsf = nullptr;
     Tcolorform* colorform = nullptr;
     Taboutf* aboutf = nullptr;
+    // The sample hand of the Deck Creator's deck.
+    Thandf* handf = nullptr;
     // The values the windows share; they live as long as the windows.
     SharedState* shared = nullptr;
 };
@@ -69,6 +72,7 @@ public:
     Tstatsf& statsf() const { return *m_forms.statsf; }
     Tcolorform& colorform() const { return *m_forms.colorform; }
     Taboutf& aboutf() const { return *m_forms.aboutf; }
+    Thandf& handf() const { return *m_forms.handf; }
     SharedState& shared() const { return *m_shared; }
 
 private:

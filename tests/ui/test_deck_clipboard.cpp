@@ -112,7 +112,8 @@ TEST_F(DeckClipboardTest, ContextMenuOffersCopyAndPasteWithTheirShortcuts) {
                             deckList()->viewport()->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(deckList()->viewport(), &event);
     EXPECT_EQ(entries, (QStringList{QStringLiteral("Copy deck list\tCtrl+C"),
-                                    QStringLiteral("Paste deck list\tCtrl+V")}));
+                                    QStringLiteral("Paste deck list\tCtrl+V"),
+                                    QStringLiteral("Sample hand\u2026\tCtrl+H")}));
     EXPECT_EQ(clipboard()->text(), "2 Ember Fox\n");
 }
 

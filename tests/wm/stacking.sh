@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Stacking and focus of the real program under a real window manager (openbox on a private
 # Xvfb display): the deck named on the command line keeps the Deck Creator on top, its dialogs
-# stand above it, "Show" brings it to the front, "On top" neither moves it nor leaves it in
-# front of the main window, the analysis windows offer only their close box, every window
+# and its Sample hand stand above it, "Show" brings it to the front, "On top" neither moves it
+# nor leaves it in front of the main window, the analysis windows offer only their close box, every window
 # opens above the topmost main window, and Return at the close question keeps the program.
 # Usage: stacking.sh PROGRAM
 set -euo pipefail
@@ -25,6 +25,15 @@ eventually shown '^Load deck$' || fail "no open dialog"
 eventually above "$(window '^Load deck$')" "$deck" || fail "the open dialog opened beneath the Deck Creator"
 xdotool key Escape
 eventually gone '^Load deck$' || fail "the open dialog did not close"
+
+# So does the Sample hand that Ctrl+H deals there; Escape closes it.
+eventually is_active "$deck" || fail "the Deck Creator did not get the focus back"
+xdotool key ctrl+h
+eventually shown '^Sample hand$' || fail "Ctrl+H in the Deck Creator showed no Sample hand"
+eventually above "$(window '^Sample hand$')" "$deck" || fail "the Sample hand opened beneath the Deck Creator"
+eventually is_active "$(window '^Sample hand$')" || fail "the Sample hand is not the active window"
+xdotool key Escape
+eventually gone '^Sample hand$' || fail "Escape did not close the Sample hand"
 
 # Untick On top from the main window (its box lies under the Deck Creator, so move it aside
 # first): the main window comes to the front.

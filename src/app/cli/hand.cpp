@@ -1,13 +1,13 @@
 #include "app/cli/hand.h"
 
 #include <array>
-#include <random>
 #include <string>
 #include <utility>
 
 #include "app/cli/commands.h"
 #include "core/hand/hand_odds.h"
 #include "core/hand/sample_hand.h"
+#include "core/hand/shuffle.h"
 #include "core/tools/card_dump.h"
 
 namespace tessar {
@@ -25,11 +25,6 @@ int readDealableDeck(const HandRequest& request, CardList& deck, std::ostream& e
     }
     deck = std::move(*read);
     return kExitOk;
-}
-
-std::uint64_t randomSeed() {
-    std::random_device device;
-    return (std::uint64_t{device()} << 32) | device();
 }
 
 void writeTurns(std::string_view name, std::string_view player,

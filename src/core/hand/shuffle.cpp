@@ -20,6 +20,11 @@ std::uint64_t boundedDraw(std::mt19937_64& engine, std::uint64_t bound) {
     return static_cast<std::uint64_t>(product >> 64);
 }
 
+std::uint64_t randomSeed() {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) | device();
+}
+
 std::vector<std::size_t> shuffledPositions(std::size_t count, std::mt19937_64& engine) {
     std::vector<std::size_t> order(count);
     for (std::size_t i = 0; i < count; ++i) order[i] = i;

@@ -13,6 +13,9 @@ namespace tessar {
 // std::uniform_int_distribution is not used: its results differ between standard libraries.
 std::uint64_t boundedDraw(std::mt19937_64& engine, std::uint64_t bound);
 
+// A seed from the system's source of randomness, for a hand nobody asked to deal again.
+std::uint64_t randomSeed();
+
 // The positions 0 to count - 1 in a Fisher-Yates order drawn from the engine.
 std::vector<std::size_t> shuffledPositions(std::size_t count, std::mt19937_64& engine);
 

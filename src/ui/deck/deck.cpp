@@ -28,6 +28,7 @@
 #include "ui/analysis/mana.h"
 #include "ui/analysis/stats.h"
 #include "ui/forms.h"
+#include "ui/hand/hand.h"
 #include "ui/main/main.h"
 #include "ui/print/print.h"
 #include "ui/shared_state.h"
@@ -83,6 +84,7 @@ Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget
     };
     m_copyDeckList = addListAction(tr("Copy deck list"), QKeySequence::Copy);
     m_pasteDeckList = addListAction(tr("Paste deck list"), QKeySequence::Paste);
+    m_sampleHand1 = addListAction(tr("Sample hand\u2026"), QKeySequence(Qt::CTRL | Qt::Key_H));
 
     m_panel1 = makePanel(toQRect(kDeckPanelPlace), kBluePanelColour, this);
 
@@ -120,6 +122,9 @@ Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget
     connect(m_pasteDeckList, &QAction::triggered, this, &Tuserf::pasteDeckList);
     // Changed by the user or by the program: either way the state is applied once.
     connect(m_cbontop, &QCheckBox::toggled, this, &Tuserf::ApplyDeckOnTop);
+    connect(m_uslist->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &Tuserf::currentDeckCardChanged);
+    connect(m_sampleHand1, &QAction::triggered, this, &Tuserf::SampleHand1Click);
 
     m_timer1.setParent(this);
     m_timer1.setInterval(500);
@@ -144,7 +149,8 @@ Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget
                                                       {m_cbscale, "cbscale"},
                                                       {&m_timer1, "Timer1"},
                                                       {m_copyDeckList, "copyDeckList"},
-                                                      {m_pasteDeckList, "pasteDeckList"}};
+                                                      {m_pasteDeckList, "pasteDeckList"},
+                                                      {m_sampleHand1, "SampleHand1"}};
     for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
 
     FormCreate();
@@ -342,6 +348,16 @@ void Tuserf::bstatClick() {
 
 void Tuserf::bcolorClick() {
     m_forms.colorform->showModal();
+}
+
+CardPtr Tuserf::currentDeckCard() const {
+    const int row = m_uslist->focusedRow();
+    if (row < 0 || static_cast<std::size_t>(row) >= m_deck.count()) return nullptr;
+    return m_deck.cards().ptrAt(static_cast<std::size_t>(row));
+}
+
+void Tuserf::SampleHand1Click() {
+    m_forms.handf->showDealing();
 }
 
 void Tuserf::showInFront() {

@@ -27,6 +27,10 @@ public:
     Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget* parent = nullptr);
 
     const CardList& deck() const { return m_deck.cards(); }
+    // The card holding the deck list's focus mark, or none.
+    CardPtr currentDeckCard() const;
+    // Whether printed faces draw the mana cost as symbols ("Mana bitms").
+    bool printsManaSymbols() const { return m_cbmana->isChecked(); }
 
     // Copies the card into the deck at its place in name order; a failure is dropped.
     void AddCardToDeck(const CardPtr& card);
@@ -61,6 +65,12 @@ public:
     void restoreOnTop();
     // Shows the window, raises it and makes it the active window.
     void showInFront();
+    // "Sample hand..." in the deck list's menu, and Ctrl+H: deals a hand of the deck.
+    void SampleHand1Click();
+
+signals:
+    // The deck list's focus mark moved to another card, or left the list.
+    void currentDeckCardChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -108,6 +118,7 @@ private:
     // The deck list's context menu is its actions, in the order added.
     QAction* m_copyDeckList = nullptr;
     QAction* m_pasteDeckList = nullptr;
+    QAction* m_sampleHand1 = nullptr;
     QTimer m_timer1;
     QMargins m_frame;  // the window manager's frame around the window, once known
 };
