@@ -146,14 +146,17 @@ Thandf::Thandf(const Forms& forms, Dialogs& dialogs)
         {m_bok, "bok"},     {m_llibrary, "llibrary"}, {m_llands, "llands"}, {m_glands, "glands"},
         {m_lcard, "lcard"}, {m_gturns, "gturns"}};
     for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
+    // Polished now, the tables measure their texts as they will be shown, and the faces get
+    // the room the tables really leave.
+    ensurePolished();
 }
 
 void Thandf::showDealing() {
     if (!dealFromDeck()) return;
-    // The window has the size of this hand now.
-    adjustSize();
-    centreOnScreen(this);
+    const bool wasVisible = isVisible();
     showAboveTopmost(this, m_forms.userf);
+    // Only a shown window has its final size, so it is centred once shown.
+    if (!wasVisible) centreOnScreen(this);
 }
 
 bool Thandf::dealFromDeck() {
@@ -190,6 +193,17 @@ void Thandf::bmullClick() {
 
 void Thandf::bokClick() {
     close();
+}
+
+void Thandf::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A hand that grew by a draw still fits the screen (fitHand sees to that): keep it there.
+    const QRect screen = this->screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QPoint inside(
+        std::max(screen.left(), std::min(frame.left(), screen.right() - frame.width())),
+        std::max(screen.top(), std::min(frame.top(), screen.bottom() - frame.height())));
+    if (inside != frame.topLeft()) move(inside);
 }
 
 void Thandf::keyPressEvent(QKeyEvent* event) {
