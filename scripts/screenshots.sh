@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renews the README's pictures in docs/ from the real program: the main window with the Deck
-# Creator, the Mana slots window and a printed sheet. The program runs on the bundled samples
+# Creator, the Mana slots window, a printed sheet and the Sample hand window. The program runs on the bundled samples
 # under openbox on a private Xvfb display, with a throw-away home.
 # Usage: scripts/screenshots.sh [BUILD]   (BUILD defaults to build/)
 set -euo pipefail
@@ -94,4 +94,24 @@ grab_window "$(window '^Mana slots')" "$docs/analysis.png"
 "$cli" sheets "$scratch/Winter.tsd" "$scratch/sheet.pdf" "$root/data/samples" >/dev/null
 pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$scratch/sheet.pdf" "$scratch/sheet"
 pngtopnm "$scratch/sheet.png" | png "$docs/sheet.png"
-echo "wrote $docs/main-window.png, $docs/analysis.png and $docs/sheet.png"
+
+# A sample hand of a 60-card deck (six of each of four lands, four of each of nine spells) in
+# a second run of the program, with a deck card selected for its odds by turn.
+for land in "Salt Marsh" "Volcanic Isle" "Ice Floe Bridge" "Reef Shallows"; do
+    for _ in 1 2 3 4 5 6; do printf '%s\r\n' "$land"; done
+done >"$scratch/Coast.tsd"
+for spell in "Quick Spark" "Ember Drake" "Cinder Giant" "Frost Herald" "Pine Sentry" \
+    "Coral Ward" "Pearl Diver" "Undertow" "Calm Waters"; do
+    for _ in 1 2 3 4; do printf '%s\r\n' "$spell"; done
+done >>"$scratch/Coast.tsd"
+"$reader" --spoilers "$root/data/samples" "$scratch/Coast.tsd" >>"$scratch/reader.log" 2>&1 &
+pids+=($!)
+eventually shown '^Deck Creator. Total cards in the list: 60' || fail "no Deck Creator of 60 cards"
+coast=$(window '^Deck Creator. Total cards in the list: 60')
+# The deck list's first row, then Ctrl+H there.
+click "$coast" 60 40
+xdotool key ctrl+h
+eventually shown '^Sample hand$' || fail "no Sample hand window"
+sleep 1
+grab_window "$(window '^Sample hand$')" "$docs/sample-hand.png"
+echo "wrote $docs/main-window.png, $docs/analysis.png, $docs/sheet.png and $docs/sample-hand.png"
