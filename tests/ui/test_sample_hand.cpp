@@ -271,6 +271,17 @@ TEST_F(SampleHandTest, FacesAreThePrintedFaces) {
     EXPECT_LE(m_handf->frameGeometry().height(), screen.height());
 }
 
+// A card too short to print (a malformed record) shows the bare template with its name below.
+TEST_F(SampleHandTest, CardTooShortToPrintShowsTheTemplate) {
+    m_userf->AddCardToDeck(makeCard("Torn Card", {"Red", "R"}, -1));
+    m_userf->SampleHand1Click();
+    ASSERT_EQ(labels("face").size(), 1);
+    EXPECT_EQ(handNames(), Texts{"Torn Card"});
+    EXPECT_EQ(labels("face")[0]->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              cardTemplate().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(m_dialogs.shown().empty());
+}
+
 TEST_F(SampleHandTest, OkAndEscapeClose) {
     addTwelve();
     m_userf->SampleHand1Click();

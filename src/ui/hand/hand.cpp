@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -19,6 +18,7 @@
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/flat_button.h"
 #include "platform/widgets/look.h"
+#include "platform/widgets/plain_label.h"
 #include "platform/widgets/topmost.h"
 #include "platform/widgets/window_placement.h"
 #include "ui/deck/deck.h"
@@ -51,7 +51,7 @@ QTableWidget* makeOddsTable(const QStringList& rows, QWidget* parent) {
     return table;
 }
 
-// Fills row `row` from column 0 with the texts and sizes the table to all of its cells.
+// Fills row `row` from column 0 with the texts, adding columns where it needs them.
 void fillRow(QTableWidget* table, int row, const QStringList& texts) {
     if (table->columnCount() < texts.size()) table->setColumnCount(static_cast<int>(texts.size()));
     for (int column = 0; column < texts.size(); ++column) {
@@ -61,6 +61,7 @@ void fillRow(QTableWidget* table, int row, const QStringList& texts) {
     }
 }
 
+// Sizes the table to all of its cells.
 void fitTable(QTableWidget* table) {
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
@@ -101,7 +102,7 @@ Thandf::Thandf(const Forms& forms, Dialogs& dialogs)
     m_bnew = makeSilverButton(tr("New hand"), QRect(), panel);
     m_bmull = makeSilverButton(tr("Mulligan"), QRect(), panel);
     m_bok = makeSilverButton(tr("OK"), QRect(), panel);
-    m_llibrary = new QLabel(panel);
+    m_llibrary = new PlainLabel(panel);
     auto* buttons = new QHBoxLayout(panel);
     buttons->setContentsMargins(kGap, kGap, kGap, kGap);
     for (TFlatButton* button : {m_bdraw, m_bnew, m_bmull, m_bok}) {
@@ -112,11 +113,10 @@ Thandf::Thandf(const Forms& forms, Dialogs& dialogs)
     buttons->addWidget(m_llibrary);
     buttons->addStretch();
 
-    m_llands = new QLabel(this);
+    m_llands = new PlainLabel(this);
     m_glands = makeOddsTable({tr("Chance")}, this);
     tieCaption(m_llands, m_glands);
-    m_lcard = new QLabel(this);
-    m_lcard->setTextFormat(Qt::PlainText);
+    m_lcard = new PlainLabel(this);
     m_gturns = makeOddsTable({tr("Going first"), tr("Going second")}, this);
     tieCaption(m_lcard, m_gturns);
     QStringList turns;
@@ -234,16 +234,15 @@ void Thandf::showHand() {
     const bool manaSymbols = m_forms.userf->printsManaSymbols();
     for (std::size_t i = 0; i < hand.size(); ++i) {
         const Card& card = m_deck.at(hand[i]);
-        auto* face = new QLabel(m_phand);
+        auto* face = new PlainLabel(m_phand);
         face->setObjectName(QStringLiteral("face"));
         QImage image = printedFace(card, manaSymbols);
         if (image.size() != size)
             image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         face->setPixmap(QPixmap::fromImage(image));
         face->setFixedSize(size);
-        auto* name = new QLabel(toDisplayLine(card.name()), m_phand);
+        auto* name = new PlainLabel(toDisplayLine(card.name()), m_phand);
         name->setObjectName(QStringLiteral("name"));
-        name->setTextFormat(Qt::PlainText);
         name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         name->setFixedSize(size.width(), kNameHeight);
         face->setAccessibleName(name->text());
