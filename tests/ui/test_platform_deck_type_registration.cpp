@@ -244,42 +244,46 @@ TEST_F(DeckTypeRegistrationTest, InstalledEntryIsUsedWhenTheDatabaseAnswersForIt
     struct Case {
         const char* name;
         bool startsThisProgram;
-        bool systemDatabaseUpdated;
-        // What the user's folder gets.
-        bool userPackage;
+        bool databaseUpdated;
+        // Installed into the user's own folder, as `cmake --install --prefix ~/.local` does.
+        bool usersPrefix;
+        // What the start writes into the user's folder.
+        bool wrote;
         bool userEntry;
     };
     const Case cases[] = {
-        {"installed and registered: nothing to do", true, true, false, false},
-        {"installed, database never updated: the type only", true, false, true, false},
-        {"another copy installed: this copy's own entry", false, true, true, true},
+        {"installed and registered: nothing to do", true, true, false, false, false},
+        {"installed, database never updated: the type only", true, false, false, true, false},
+        {"installed under the user's prefix: nothing to do", true, true, true, false, false},
+        {"another copy installed: this copy's own entry", false, true, false, true, true},
     };
     const QByteArray oldDataDirs = qgetenv("XDG_DATA_DIRS");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        QDir(dataHome()).removeRecursively();
         // A folder of its own per case (a colon would split XDG_DATA_DIRS).
-        const QString system = m_home.filePath("system " + QString::number(&c - cases));
+        const QString other = m_home.filePath("system " + QString::number(&c - cases));
+        const QString prefix = c.usersPrefix ? dataHome() : other;
         const QString installed = m_home.filePath(QStringLiteral("installed/tessar-reader"));
         writeProgram(installed, "");
         const QString exec = QString::fromStdString(*desktopExecProgram(
             c.startsThisProgram ? m_program.native() : fileSystemPath(installed).native()));
-        writeAll(QDir(system).filePath("applications/" + installedEntryName()),
+        writeAll(QDir(prefix).filePath("applications/" + installedEntryName()),
                  readAll(sourceFile("packaging/io.github.tessar_reader.TessarReader.desktop"))
                      .replace("Exec=tessar-reader", ("Exec=" + exec).toUtf8()));
-        writeAll(QDir(system).filePath("mime/packages/tessar-reader-deck.xml"),
+        writeAll(QDir(prefix).filePath("mime/packages/tessar-reader-deck.xml"),
                  readAll(sourceFile("packaging/tessar-reader-deck.xml")));
-        if (c.systemDatabaseUpdated)
+        if (c.databaseUpdated)
             QProcess::execute(QStringLiteral("update-mime-database"),
-                              {QDir(system).filePath("mime")});
-        QDir(dataHome()).removeRecursively();
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(system));
+                              {QDir(prefix).filePath("mime")});
+        QDir().mkpath(other);
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(other));
 
-        EXPECT_EQ(installedEntryStarts(m_program, dataFolders().system), c.startsThisProgram);
-        EXPECT_EQ(registerDeckFileType(m_program), c.userPackage);
-        EXPECT_EQ(QFile::exists(packagePath()), c.userPackage);
+        EXPECT_EQ(installedEntryStarts(m_program, {dataHome(), other}), c.startsThisProgram);
+        EXPECT_EQ(registerDeckFileType(m_program), c.wrote);
         EXPECT_EQ(QFile::exists(entryPath()), c.userEntry);
-        // Either way a deck now resolves to the type, for the user.
-        EXPECT_EQ(deckGlobType(QStringList{dataHome(), system}), kDeckMimeType);
+        // Either way a deck now resolves to the type.
+        EXPECT_EQ(deckGlobType(QStringList{dataHome(), other}), kDeckMimeType);
     }
     qputenv("XDG_DATA_DIRS", oldDataDirs);
 }

@@ -205,8 +205,8 @@ QString deckGlobType(const QStringList& folders) {
     return type ? QString::fromStdString(*type) : QString();
 }
 
-bool installedEntryStarts(const std::filesystem::path& program, const QStringList& system) {
-    for (const QString& folder : system) {
+bool installedEntryStarts(const std::filesystem::path& program, const QStringList& folders) {
+    for (const QString& folder : folders) {
         const std::string entry = readText(entryPath(folder, installedEntryName()));
         if (!opensDecks(entry)) continue;
         const std::filesystem::path started = programOfEntry(entry, "Exec");
@@ -305,8 +305,9 @@ bool registerDeckFileType(const std::filesystem::path& program) {
                                         "There is no folder for the user's data")
                 .toStdString());
     removeEntriesOfGonePrograms(folders.user);
-    const bool installed = installedEntryStarts(program, folders.system);
-    const QString type = deckGlobType(QStringList{folders.user} + folders.system);
+    const QStringList all = QStringList{folders.user} + folders.system;
+    const bool installed = installedEntryStarts(program, all);
+    const QString type = deckGlobType(all);
     if (type == QLatin1String(kDeckMimeType) && installed) return false;
     // Another program's type is left alone, unless our own package is there to be kept whole.
     if (!type.isEmpty() && type != QLatin1String(kDeckMimeType) &&

@@ -30,9 +30,10 @@ DataFolders dataFolders();
 // taking precedence; empty when none has a rule for it.
 QString deckGlobType(const QStringList& folders);
 
-// True when one of the system folders holds the installed entry, it opens the deck type, and
-// its Exec starts `program` (by its path, or by its name on the PATH).
-bool installedEntryStarts(const std::filesystem::path& program, const QStringList& system);
+// True when one of the folders holds the installed entry, it opens the deck type, and its Exec
+// starts `program` (by its path, or by its name on the PATH). The user's own folder counts:
+// `cmake --install --prefix ~/.local` installs there.
+bool installedEntryStarts(const std::filesystem::path& program, const QStringList& folders);
 
 // Removes the user's desktop entries of this program whose program is gone (a deleted build
 // copy), with the link they went through; true when it removed one.
