@@ -155,7 +155,7 @@ TEST(CardFaceSteps, CostWithoutSymbolsIsOneCentredText) {
     EXPECT_EQ(steps[2].kind, FaceStep::Kind::CentredText);
     EXPECT_EQ(steps[2].text, "10");
     EXPECT_EQ(steps[2].y, 33);
-    EXPECT_EQ(steps[2].clip, (FaceRect{3, 32, 173, 48}));
+    EXPECT_EQ(steps[2].clip, (Rect::fromEdges(3, 32, 173, 48)));
 }
 
 TEST(CardFaceSteps, CentredCostLeftRoundsTowardsZero) {
@@ -177,13 +177,13 @@ TEST(CardFaceSteps, FullCardInDrawingOrder) {
         {"2/2", 230}, {"Summon Bear", 51}, {"C", 4},       {"FlyingHaste", 66}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(steps[2].font, FaceFont::ColourWord);
-    EXPECT_EQ(steps[2].clip, (FaceRect{3, 200, 173, 240}));
+    EXPECT_EQ(steps[2].clip, (Rect::fromEdges(3, 200, 173, 240)));
     EXPECT_EQ(steps[5].x, 151);
-    EXPECT_EQ(steps[5].clip, (FaceRect{150, 229, 173, 243}));
+    EXPECT_EQ(steps[5].clip, (Rect::fromEdges(150, 229, 173, 243)));
     EXPECT_EQ(steps[6].font, FaceFont::Type);
-    EXPECT_EQ(steps[6].clip, (FaceRect{3, 50, 173, 64}));
+    EXPECT_EQ(steps[6].clip, (Rect::fromEdges(3, 50, 173, 64)));
     EXPECT_EQ(steps[7].x, 161);
-    EXPECT_EQ(steps[7].clip, (FaceRect{160, 3, 173, 19}));
+    EXPECT_EQ(steps[7].clip, (Rect::fromEdges(160, 3, 173, 19)));
     EXPECT_FALSE(steps[8].clip.has_value());
 }
 

@@ -67,7 +67,7 @@ TEST(LetteringGlow, RepeatsEvery130Ticks) {
 
 TEST(LetteringPoints, BlackPixelsByColumnThenRow) {
     const PixelGrid picture = pixelArt({"#..#", ".g.#", "##.."});
-    const std::vector<PixelPoint> expected{{0, 0}, {0, 2}, {1, 2}, {3, 0}, {3, 1}};
+    const std::vector<Point> expected{{0, 0}, {0, 2}, {1, 2}, {3, 0}, {3, 1}};
     EXPECT_EQ(letteringPoints(picture), expected);
 }
 

@@ -15,7 +15,7 @@ using test::PrintTo;
 struct OutlineCase {
     const char* label;
     std::vector<std::string> picture;
-    std::vector<PixelPoint> outline;
+    std::vector<Point> outline;
 };
 
 class PictureOutline : public testing::TestWithParam<OutlineCase> {};
@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FindStartPixel, ScansRowsFromTheTopThenColumnsFromTheLeft) {
     const PixelGrid picture = pixelArt({".....", "....#", ".#...", "#...."});
-    EXPECT_EQ(findStartPixel(picture, 0xFFFFFF), (PixelPoint{4, 1}));
-    EXPECT_EQ(findStartPixel(picture, 0x000000), (PixelPoint{0, 0}));
+    EXPECT_EQ(findStartPixel(picture, 0xFFFFFF), (Point{4, 1}));
+    EXPECT_EQ(findStartPixel(picture, 0x000000), (Point{0, 0}));
 }
 
 // The outline of a w x h rectangle has 2 (w + h) - 4 points; up to the limit the window

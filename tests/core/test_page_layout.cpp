@@ -47,7 +47,7 @@ struct SlotCase {
     const char* label;
     bool scaled;
     std::size_t slot;
-    PagePoint origin;
+    Point origin;
 };
 
 class SlotTable : public testing::TestWithParam<SlotCase> {};

@@ -57,14 +57,14 @@ inline bool dark(const QImage& image, const Placement& at, int x, int y) {
 
 // True when the rendered page shows a face's frame and rules with the top-left corner at
 // `origin` on the page picture, and white margin around it.
-inline bool faceAt(const QImage& page, PagePoint origin, const Placement& at = {}) {
+inline bool faceAt(const QImage& page, Point origin, const Placement& at = {}) {
     const auto ink = [&](int dx, int dy) { return dark(page, at, origin.x + dx, origin.y + dy); };
     return ink(1, 120) && ink(173, 120) && ink(90, 1) && ink(90, 29) && ink(90, 49) &&
            ink(90, 245) && !ink(-4, 120) && !ink(90, -4) && !ink(165, 150);
 }
 
 // True when nothing is drawn in the face-sized area at `origin`.
-inline bool blankAt(const QImage& page, PagePoint origin, const Placement& at = {}) {
+inline bool blankAt(const QImage& page, Point origin, const Placement& at = {}) {
     for (int y = origin.y; y < origin.y + kFaceHeight; y += 2)
         for (int x = origin.x; x < origin.x + kFaceWidth; x += 2)
             if (dark(page, at, x, y)) return false;

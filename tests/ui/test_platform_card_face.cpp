@@ -122,7 +122,7 @@ TEST(CardFacePainter, PagePutsFacesAtTheirSlots) {
     EXPECT_TRUE(allWhite(second, QRect(196, 0, 744, 781)));
     EXPECT_TRUE(allWhite(second, QRect(0, 267, 196, 514)));
     const QImage first = composePage(deck, 0, layout, true);
-    const PagePoint seven = SlotOrigin(layout, 7);
+    const Point seven = SlotOrigin(layout, 7);
     EXPECT_EQ(first.copy(seven.x, seven.y, 176, 247), DrawCardFace(deck.at(7), true));
     EXPECT_TRUE(allWhite(first, QRect(seven.x - 9, seven.y, 9, 247)));
 }

@@ -41,7 +41,7 @@ protected:
 
     // Where a text with its top edge at topLeft may paint.
     static QRect textBox(const QImage& device, const QFont& font, const QString& text,
-                         const OverlayPoint& topLeft) {
+                         const Point& topLeft) {
         return {QPoint(topLeft.x, topLeft.y),
                 QSize(widthOf(device, font, text), QFontMetrics(font, &device).height())};
     }
@@ -75,7 +75,7 @@ TEST_F(ScreenOverlayTest, LoadingPaintsTheTitleThenEachFileOnTheBanner) {
     EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
 
     const QImage banner = loadingBanner();
-    const OverlayPoint bannerAt = layout(0, 0, 0).banner;
+    const Point bannerAt = layout(0, 0, 0).banner;
     const QRect bannerBox(QPoint(bannerAt.x, bannerAt.y), banner.size());
     // The banner may cover the title's descenders; above it the title stays as it was.
     const QRect aboveBanner(0, 0, image.width(), bannerBox.top());

@@ -83,9 +83,9 @@ TEST_F(ProgramPanelTest, GlowPaintsTheLetteringInEachTicksColourUntilF12) {
     ASSERT_TRUE(glow->running());
     ASSERT_FALSE(glow->points().empty());
     // Ticks are driven by hand from here; the timer fires only while events are processed.
-    const PixelPoint ink = glow->points().front();
+    const Point ink = glow->points().front();
     const QPoint paper(0, 0);
-    ASSERT_NE(glow->points().front(), (PixelPoint{0, 0}));
+    ASSERT_NE(glow->points().front(), (Point{0, 0}));
 
     glow->Timer2Timer();
     QImage frame = corner(window);

@@ -8,7 +8,7 @@ namespace tessar {
 namespace {
 
 // The eight neighbours clockwise from straight above.
-constexpr std::array<PixelPoint, 8> kNeighbours{{
+constexpr std::array<Point, 8> kNeighbours{{
     {0, -1},
     {1, -1},
     {1, 0},
@@ -21,17 +21,17 @@ constexpr std::array<PixelPoint, 8> kNeighbours{{
 
 }  // namespace
 
-std::optional<PixelPoint> findStartPixel(const PixelGrid& picture, std::uint32_t background) {
+std::optional<Point> findStartPixel(const PixelGrid& picture, std::uint32_t background) {
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
-            if (picture.colourAt(x, y) != background) return PixelPoint{x, y};
+            if (picture.colourAt(x, y) != background) return Point{x, y};
     return std::nullopt;
 }
 
-std::optional<std::vector<PixelPoint>> TraceOutline(const PixelGrid& picture, PixelPoint start,
-                                                    std::uint32_t background) {
-    std::vector<PixelPoint> points;
-    PixelPoint current = start;
+std::optional<std::vector<Point>> TraceOutline(const PixelGrid& picture, Point start,
+                                               std::uint32_t background) {
+    std::vector<Point> points;
+    Point current = start;
     while (true) {
         if (points.size() == kMaxOutlinePoints) return std::nullopt;
         points.push_back(current);
@@ -39,7 +39,7 @@ std::optional<std::vector<PixelPoint>> TraceOutline(const PixelGrid& picture, Pi
         for (std::size_t k = 0; k < kNeighbours.size(); ++k)
             isBackground[k] = picture.colourAt(current.x + kNeighbours[k].x,
                                                current.y + kNeighbours[k].y) == background;
-        PixelPoint next = current;
+        Point next = current;
         for (std::size_t k = 0; k < kNeighbours.size(); ++k) {
             const std::size_t second = (k + 1) % kNeighbours.size();
             if (isBackground[k] && !isBackground[second]) {
@@ -53,12 +53,12 @@ std::optional<std::vector<PixelPoint>> TraceOutline(const PixelGrid& picture, Pi
     }
 }
 
-std::vector<PixelPoint> pictureOutline(const PixelGrid& picture) {
+std::vector<Point> pictureOutline(const PixelGrid& picture) {
     const std::optional<std::uint32_t> background = picture.colourAt(1, 1);
     if (!background) return {};
-    const std::optional<PixelPoint> start = findStartPixel(picture, *background);
+    const std::optional<Point> start = findStartPixel(picture, *background);
     if (!start) return {};
-    return TraceOutline(picture, *start, *background).value_or(std::vector<PixelPoint>{});
+    return TraceOutline(picture, *start, *background).value_or(std::vector<Point>{});
 }
 
 }  // namespace tessar

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/analysis/analysis_pass.h"
+#include "core/pixels/geometry.h"
 #include "core/rgb.h"
 #include "core/user_text.h"
 
@@ -27,11 +28,7 @@ inline constexpr std::array<std::string_view, kColourCount + 1> kColourCaptions{
 AnalysisPass sortByColour(const CardList& deck);
 
 // Every pick line runs from kPickLineStart to (its colour's end x, kPickLineEndY).
-struct PickPoint {
-    int x = 0;
-    int y = 0;
-};
-inline constexpr PickPoint kPickLineStart{306, 190};
+inline constexpr Point kPickLineStart{306, 190};
 inline constexpr int kPickLineEndY = 146;
 inline constexpr int kPickLineWidth = 2;
 

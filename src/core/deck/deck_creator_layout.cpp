@@ -3,8 +3,8 @@
 namespace tessar {
 
 DeckCreatorLayout deckCreatorLayout(int width, int height) {
-    const LayoutRect& list = kDeckListPlace;
-    const LayoutRect& panel = kDeckPanelPlace;
+    const Rect& list = kDeckListPlace;
+    const Rect& panel = kDeckPanelPlace;
     // Twice the panel's centre, so that the fraction of the width loses nothing to rounding.
     const int centreTwice = (2 * panel.x + panel.width) * width / kDeckCreatorWidth;
     return {

@@ -3,25 +3,19 @@
 // all four edges, the panel keeps its distance from the bottom and its centre at the same
 // fraction of the width.
 
-namespace tessar {
+#include "core/pixels/geometry.h"
 
-struct LayoutRect {
-    int x;
-    int y;
-    int width;
-    int height;
-    bool operator==(const LayoutRect&) const = default;
-};
+namespace tessar {
 
 // The design size, which is also the smallest size, and the design places.
 inline constexpr int kDeckCreatorWidth = 672;
 inline constexpr int kDeckCreatorHeight = 318;
-inline constexpr LayoutRect kDeckListPlace{0, 0, 663, 201};
-inline constexpr LayoutRect kDeckPanelPlace{104, 216, 473, 65};
+inline constexpr Rect kDeckListPlace{0, 0, 663, 201};
+inline constexpr Rect kDeckPanelPlace{104, 216, 473, 65};
 
 struct DeckCreatorLayout {
-    LayoutRect list;
-    LayoutRect panel;
+    Rect list;
+    Rect panel;
     bool operator==(const DeckCreatorLayout&) const = default;
 };
 

@@ -21,8 +21,8 @@ int channel(int base, int delta, int t) {
 
 }  // namespace
 
-std::vector<PixelPoint> letteringPoints(const PixelGrid& picture) {
-    std::vector<PixelPoint> points;
+std::vector<Point> letteringPoints(const PixelGrid& picture) {
+    std::vector<Point> points;
     for (int x = 0; x < picture.width; ++x)
         for (int y = 0; y < picture.height; ++y)
             if (picture.colourAt(x, y) == 0u) points.push_back({x, y});

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/pixels/geometry.h"
 #include "core/pixels/pixel_grid.h"
 #include "core/rgb.h"
 
@@ -13,7 +14,7 @@ namespace tessar {
 
 // The black pixels (colour 0) of the lettering picture, column by column from the left and
 // top to bottom within a column.
-std::vector<PixelPoint> letteringPoints(const PixelGrid& picture);
+std::vector<Point> letteringPoints(const PixelGrid& picture);
 
 // True when the folder holds an entry named "1.1", which keeps the glow from starting.
 bool glowKeptOff(const std::filesystem::path& folder);

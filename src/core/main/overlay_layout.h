@@ -2,21 +2,17 @@
 // Where the texts painted over the screen while loading and closing stand, and the banner under
 // the loading line: around the middle of the screen, the closing title beside the main window.
 
+#include "core/pixels/geometry.h"
+
 namespace tessar {
 
-// A top-left corner in screen pixels. For a text "top" is the top edge of the letters, so the
-// baseline lies one ascent lower.
-struct OverlayPoint {
-    int x;
-    int y;
-    bool operator==(const OverlayPoint&) const = default;
-};
-
+// Each place is a top-left corner in screen pixels. For a text "top" is the top edge of the
+// letters, so the baseline lies one ascent lower.
 struct OverlayLayout {
-    OverlayPoint loadingTitle;
-    OverlayPoint closingTitle;
-    OverlayPoint banner;
-    OverlayPoint fileLine;
+    Point loadingTitle;
+    Point closingTitle;
+    Point banner;
+    Point fileLine;
     bool operator==(const OverlayLayout&) const = default;
 };
 

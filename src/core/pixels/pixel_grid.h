@@ -2,18 +2,11 @@
 // A picture as plain data, for the rules that read or make pixels: the about box's outline,
 // the lettering glow's points and the edition icons.
 
-#include <compare>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace tessar {
-
-struct PixelPoint {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    friend auto operator<=>(const PixelPoint&, const PixelPoint&) = default;
-};
 
 // Colours are 0xRRGGBB, or 0xAARRGGBB in a picture with alpha, row by row from the top-left
 // pixel.

@@ -14,7 +14,7 @@ constexpr int kRight = kFaceWidth - 3;  // the clip's right edge, just inside th
 constexpr int kSymbolPitch = 16;
 constexpr int kRulesLineHeight = 14;
 
-FaceStep text(FaceFont font, std::string_view value, int x, int y, std::optional<FaceRect> clip) {
+FaceStep text(FaceFont font, std::string_view value, int x, int y, std::optional<Rect> clip) {
     FaceStep step;
     step.kind = FaceStep::Kind::Text;
     step.font = font;
@@ -27,14 +27,14 @@ FaceStep text(FaceFont font, std::string_view value, int x, int y, std::optional
 
 // Empty fields draw nothing, so they make no step.
 void addText(std::vector<FaceStep>& steps, FaceFont font, std::string_view value, int x, int y,
-             std::optional<FaceRect> clip) {
+             std::optional<Rect> clip) {
     if (!value.empty()) steps.push_back(text(font, value, x, y, clip));
 }
 
 void addCost(std::vector<FaceStep>& steps, std::string_view cost, bool manaSymbols) {
     if (cost.empty()) return;
     if (!manaSymbols) {
-        FaceStep step = text(FaceFont::Basic, cost, 0, 33, FaceRect{3, 32, kRight, 48});
+        FaceStep step = text(FaceFont::Basic, cost, 0, 33, Rect::fromEdges(3, 32, kRight, 48));
         step.kind = FaceStep::Kind::CentredText;
         steps.push_back(std::move(step));
         return;
@@ -100,15 +100,15 @@ int CentredCostLeft(int textWidth) {
 std::vector<FaceStep> CardFaceSteps(const Card& card, bool manaSymbols) {
     std::vector<FaceStep> steps;
     steps.push_back(FaceStep{});
-    addText(steps, FaceFont::Basic, card.name(), 4, 4, FaceRect{3, 3, kRight, 19});
+    addText(steps, FaceFont::Basic, card.name(), 4, 4, Rect::fromEdges(3, 3, kRight, 19));
     addText(steps, FaceFont::ColourWord, ColourWord(card.field(0)), 4, 201,
-            FaceRect{3, 200, kRight, 240});
+            Rect::fromEdges(3, 200, kRight, 240));
     addCost(steps, card.field(1), manaSymbols);
     addText(steps, FaceFont::Basic, card.field(3), kFaceWidth - 25, kFaceHeight - 17,
-            FaceRect{kFaceWidth - 26, kFaceHeight - 18, kRight, kFaceHeight - 4});
-    addText(steps, FaceFont::Type, card.field(2), 4, 51, FaceRect{3, 50, kRight, 64});
+            Rect::fromEdges(kFaceWidth - 26, kFaceHeight - 18, kRight, kFaceHeight - 4));
+    addText(steps, FaceFont::Type, card.field(2), 4, 51, Rect::fromEdges(3, 50, kRight, 64));
     addText(steps, FaceFont::Basic, card.field(7), kFaceWidth - 15, 4,
-            FaceRect{kFaceWidth - 16, 3, kRight, 19});
+            Rect::fromEdges(kFaceWidth - 16, 3, kRight, 19));
     const std::vector<std::string> lines = WrapCardText(card.field(4));
     for (std::size_t n = 0; n < lines.size(); ++n)
         addText(steps, FaceFont::Basic, lines[n], 4, 66 + kRulesLineHeight * static_cast<int>(n),

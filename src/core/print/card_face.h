@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/catalogue/card.h"
+#include "core/pixels/geometry.h"
 
 namespace tessar {
 
@@ -22,15 +23,6 @@ enum class FaceFont {
     Type,        // the basic font, underlined
 };
 
-// Right and bottom are exclusive.
-struct FaceRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool operator==(const FaceRect&) const = default;
-};
-
 struct FaceStep {
     enum class Kind {
         Template,     // the template picture at (0, 0)
@@ -43,7 +35,7 @@ struct FaceStep {
     std::string text;
     int x = 0;
     int y = 0;
-    std::optional<FaceRect> clip;
+    std::optional<Rect> clip;
     int symbol = -1;  // 0 black, 1 blue, 2 green, 3 red, 4 white
     bool operator==(const FaceStep&) const = default;
 };

@@ -39,7 +39,7 @@ std::size_t PageCount(std::size_t cards, const PageLayout& layout) {
     return (cards + layout.perPage - 1) / layout.perPage;
 }
 
-PagePoint SlotOrigin(const PageLayout& layout, std::size_t slot) {
+Point SlotOrigin(const PageLayout& layout, std::size_t slot) {
     const auto columns = static_cast<std::size_t>(layout.columns);
     return {kGap + static_cast<int>(slot % columns) * (kFaceWidth + kGap),
             kGap + static_cast<int>(slot / columns) * (kFaceHeight + kGap)};

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "core/pixels/geometry.h"
+
 namespace tessar {
 
 struct PageLayout {
@@ -13,12 +15,6 @@ struct PageLayout {
     int rows = 3;
     int pageWidth = 0;  // the page picture, in pixels
     int pageHeight = 0;
-};
-
-struct PagePoint {
-    int x = 0;
-    int y = 0;
-    bool operator==(const PagePoint&) const = default;
 };
 
 struct PrintTarget {
@@ -34,7 +30,7 @@ PageLayout PageLayoutFor(bool scaleCards);
 std::size_t PageCount(std::size_t cards, const PageLayout& layout);
 
 // Top-left corner of the face in slot `slot` of a page: row by row, 10-pixel margin and gaps.
-PagePoint SlotOrigin(const PageLayout& layout, std::size_t slot);
+Point SlotOrigin(const PageLayout& layout, std::size_t slot);
 
 // The rectangle the page picture is stretched into: the page's size times the whole number of
 // printer dots per screen pixel in each direction, times 1.3 when scaled. A printer coarser

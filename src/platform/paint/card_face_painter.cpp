@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <array>
 
+#include "platform/paint/pixel_grid_image.h"
 #include "platform/paint/program_font.h"
 #include "platform/text/text_codec.h"
 
@@ -135,8 +136,7 @@ QImage DrawCardFace(const Card& card, bool manaSymbols) {
                                   ? CentredCostLeft(painter.fontMetrics().horizontalAdvance(text))
                                   : step.x;
                 if (step.clip) {
-                    const FaceRect& c = *step.clip;
-                    painter.setClipRect(QRect(c.left, c.top, c.right - c.left, c.bottom - c.top));
+                    painter.setClipRect(toQRect(*step.clip));
                 } else {
                     painter.setClipping(false);
                 }
@@ -158,8 +158,8 @@ QImage composePage(const CardList& deck, std::size_t first, const PageLayout& la
     page.fill(Qt::white);
     QPainter painter(&page);
     for (std::size_t slot = 0; slot < layout.perPage && first + slot < deck.count(); ++slot) {
-        const PagePoint at = SlotOrigin(layout, slot);
-        painter.drawImage(at.x, at.y, DrawCardFace(deck.at(first + slot), manaSymbols));
+        const Point at = SlotOrigin(layout, slot);
+        painter.drawImage(toQPoint(at), DrawCardFace(deck.at(first + slot), manaSymbols));
     }
     return page;
 }

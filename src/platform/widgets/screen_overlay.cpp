@@ -8,6 +8,7 @@
 
 #include "core/main/overlay_layout.h"
 #include "platform/paint/artwork.h"
+#include "platform/paint/pixel_grid_image.h"
 
 namespace tessar {
 
@@ -32,12 +33,8 @@ QFont fileFont() {
     return font;
 }
 
-QPoint toQPoint(const OverlayPoint& point) {
-    return {point.x, point.y};
-}
-
 // Draws the text with its top edge, not its baseline, at topLeft.
-void drawTextAt(QPainter& painter, const OverlayPoint& topLeft, const QString& text) {
+void drawTextAt(QPainter& painter, const Point& topLeft, const QString& text) {
     painter.drawText(toQPoint(topLeft) + QPoint(0, painter.fontMetrics().ascent()), text);
 }
 

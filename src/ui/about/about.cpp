@@ -90,11 +90,10 @@ void Taboutf::showEvent(QShowEvent* event) {
 }
 
 void Taboutf::ShapeToPicture() {
-    const std::vector<PixelPoint> outline =
-        pictureOutline(toPixelGrid(m_image->pixmap().toImage()));
+    const std::vector<Point> outline = pictureOutline(toPixelGrid(m_image->pixmap().toImage()));
     QPolygon polygon;
     polygon.reserve(static_cast<qsizetype>(outline.size()));
-    for (const PixelPoint& point : outline) polygon.append(QPoint(point.x, point.y));
+    for (const Point& point : outline) polygon.append(toQPoint(point));
     const QRegion region(polygon, Qt::WindingFill);
     // An outline that encloses nothing would hide the whole window.
     if (region.isEmpty())

@@ -12,6 +12,7 @@
 #include "core/deck/deck_creator_layout.h"
 #include "core/deck/deck_file.h"
 #include "core/main/name_search.h"
+#include "platform/paint/pixel_grid_image.h"
 #include "platform/paint/program_font.h"
 #include "platform/text/deck_collation.h"
 #include "platform/text/file_name.h"
@@ -38,10 +39,6 @@ namespace tessar {
 namespace {
 
 constexpr QSize kDesignSize{kDeckCreatorWidth, kDeckCreatorHeight};
-
-QRect toQRect(const LayoutRect& place) {
-    return {place.x, place.y, place.width, place.height};
-}
 
 const char* const kDeckFilter = QT_TRANSLATE_NOOP("tessar::Tuserf", "Tessar Reader's decks");
 const QString kDeckPattern = QStringLiteral("*.tsd");

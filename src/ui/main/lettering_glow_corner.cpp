@@ -49,7 +49,7 @@ void LetteringGlowCorner::Timer2Timer() {
     m_frame.fill(toRgb(LetteringGlow::kBase));
     if (colour) {
         const QRgb ink = toRgb(*colour);
-        for (const PixelPoint& point : m_points) m_frame.setPixel(point.x, point.y, ink);
+        for (const Point& point : m_points) m_frame.setPixel(point.x, point.y, ink);
     }
     if (isHidden()) {
         // Above the panel's labels, which the lettering covers.

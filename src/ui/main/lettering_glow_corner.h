@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "core/pixels/pixel_grid.h"
 #include "core/main/lettering_glow.h"
+#include "core/pixels/pixel_grid.h"
 
 namespace tessar {
 
@@ -26,7 +26,7 @@ public:
     // frame.
     void stop();
     bool running() const { return m_timer2.isActive(); }
-    const std::vector<PixelPoint>& points() const { return m_points; }
+    const std::vector<Point>& points() const { return m_points; }
     const QImage& frame() const { return m_frame; }
 
     // One frame: the panel's colour with the lettering in this tick's colour.
@@ -39,7 +39,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::vector<PixelPoint> m_points;
+    std::vector<Point> m_points;
     LetteringGlow m_glow;
     bool m_stopped = false;
     QImage m_frame;
