@@ -101,8 +101,9 @@ void scanColours(benchmark::State& state) {
 }
 BENCHMARK(scanColours)->Unit(benchmark::kMillisecond);
 
-// A 60-line deck file of which the argument's number of lines name no card (each a full scan);
-// the others name cards from the end of the catalogue.
+// A 60-line deck file looked up in the catalogue's name index (made once, as the program does,
+// untimed); the argument's number of lines name no card, the others name cards from the end of
+// the catalogue.
 void findDeckLines(benchmark::State& state) {
     const CardList& list = catalogue();
     const auto missing = static_cast<std::size_t>(state.range(0));
@@ -112,9 +113,10 @@ void findDeckLines(benchmark::State& state) {
                             ? "Unknown Card " + std::to_string(i)
                             : "  " + std::string(list.at(kCards - 1 - i * 997).name()) + "\r");
     }
+    const CatalogueIndex names(list);
     for (auto _ : state) {
         std::size_t found = 0;
-        for (const std::string& line : lines) found += FindCatalogueCard(line, list) != nullptr;
+        for (const std::string& line : lines) found += names.find(line) != nullptr;
         benchmark::DoNotOptimize(found);
     }
 }

@@ -1,95 +1,106 @@
-// Loading a deck file of 1,000,000 lines against a catalogue of 20,000 names: the reading and
-// the catalogue look-up, then the name order with the desktop's own collation.
+// Decks against a generated catalogue of 100,000 and 1,000,000 cards, through the catalogue's
+// name index that the program makes once after loading: a 1,000-line deck loaded through the
+// Deck Creator's "Load", a 1,000,000-line deck read and looked up, and then put in name order
+// with the desktop's own collation. Beside them, making the index itself (part of the start).
 
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <QCoreApplication>
+#include <QFile>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "core/deck/deck_file.h"
 #include "core/deck/deck_list.h"
+#include "large_catalogue_windows.h"
 #include "platform/text/deck_collation.h"
+#include "ui/deck/deck.h"
+#include "ui/main/main.h"
 
 namespace tessar {
 namespace {
 
-constexpr std::size_t kNames = 20000;
-constexpr std::size_t kLines = 1000000;
-
-std::string nameOf(std::size_t i) {
-    static const char* const kWords[] = {"Ash",  "amber", "Night", "River", "stone", "Ember",
-                                         "Tide", "Thorn", "Wolf",  "Toad",  "Fox",   "Mage"};
-    // One name in ten has a hyphen, which the collation weighs apart.
-    return std::string(kWords[i % 12]) + (i % 10 == 0 ? "-" : " ") + kWords[(i / 12) % 12] + " " +
-           std::to_string(i);
+std::size_t sizeOf(const benchmark::State& state) {
+    return static_cast<std::size_t>(state.range(0));
 }
 
-const CardList& catalogue() {
-    static const CardList list = [] {
-        CardList cards;
-        for (std::size_t i = 0; i < kNames; ++i)
-            cards.append(makeCard(nameOf(i), {"Green", "1G"}, -1));
-        return cards;
-    }();
-    return list;
-}
-
-// Lines in a scattered order, in mixed case with blanks around some, and one in 50 naming no
-// card, as a deck written by hand might be.
-const std::filesystem::path& deckFile() {
-    static const std::filesystem::path path = [] {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                           ("tessar-bench-" + std::to_string(::getpid()) + ".tsd");
-        std::ofstream out(file, std::ios::binary);
-        std::uint32_t seed = 7;
-        for (std::size_t i = 0; i < kLines; ++i) {
-            seed = seed * 1664525u + 1013904223u;
-            if (i % 50 == 0)
-                out << "No Such Card\r\n";
-            else if (i % 7 == 0)
-                out << "  " << nameOf((seed >> 8) % kNames) << " \r\n";
-            else
-                out << nameOf((seed >> 8) % kNames) << "\r\n";
+// `lines` catalogue names in a scattered order, in upper case with blanks around some, and one
+// in 50 naming no card, as a deck written by hand might be; written once per size and length.
+QString deckFile(std::size_t cards, std::size_t lines) {
+    bench::LargeCatalogueWindows& windows = bench::largeCatalogueWindows(cards);
+    const QString path = windows.folder.filePath(QStringLiteral("deck-%1.tsd").arg(lines));
+    if (QFile::exists(path)) return path;
+    const CardList& lidef = windows.forms->tessarf().lidef();
+    std::string text;
+    std::uint32_t seed = 7;
+    for (std::size_t i = 0; i < lines; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const std::string_view name = lidef.at((seed >> 4) % lidef.count()).name();
+        if (i % 50 == 0) {
+            text += "No Such Card";
+        } else if (i % 7 == 0) {
+            text += "  ";
+            for (const char c : name) text += upperAscii(c);
+            text += ' ';
+        } else {
+            text += name;
         }
-        return file;
-    }();
+        text += "\r\n";
+    }
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), std::ssize(text)) < 0)
+        qFatal("cannot write the deck file");
     return path;
 }
 
-void readDeckLines(benchmark::State& state) {
-    const CardList& lidef = catalogue();
-    const std::filesystem::path& file = deckFile();
-    for (auto _ : state) benchmark::DoNotOptimize(readDeckFile(file, lidef));
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kLines));
+void loadThousandLineDeck(benchmark::State& state) {
+    const QString file = deckFile(sizeOf(state), 1000);
+    bench::LargeCatalogueWindows& windows = bench::largeCatalogueWindows(sizeOf(state));
+    Tuserf& userf = windows.forms->userf();
+    for (auto _ : state) {
+        windows.dialogs.chooseFileNext(file);
+        userf.bloadClick();
+        QApplication::processEvents();
+    }
+    state.counters["deck"] = static_cast<double>(userf.deck().count());
 }
-BENCHMARK(readDeckLines)->Unit(benchmark::kMillisecond);
 
-// The whole load: reading, look-up, and the deck put in name order.
-void loadDeck(benchmark::State& state) {
-    const CardList& lidef = catalogue();
-    const std::filesystem::path& file = deckFile();
+void readMillionLineDeck(benchmark::State& state) {
+    const std::filesystem::path file = deckFile(sizeOf(state), 1000000).toStdString();
+    const CatalogueIndex& names =
+        bench::largeCatalogueForms(sizeOf(state)).tessarf().catalogueNames();
+    for (auto _ : state) benchmark::DoNotOptimize(readDeckFile(file, names));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * 1000000));
+}
+
+// The whole load of the core: reading, look-up, and the deck put in name order.
+void orderMillionLineDeck(benchmark::State& state) {
+    const std::filesystem::path file = deckFile(sizeOf(state), 1000000).toStdString();
+    const CatalogueIndex& names =
+        bench::largeCatalogueForms(sizeOf(state)).tessarf().catalogueNames();
     DeckList deck(deckNameLess());
     for (auto _ : state) {
-        deck.assign(readDeckFile(file, lidef));
+        deck.assign(readDeckFile(file, names));
         benchmark::DoNotOptimize(deck.count());
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kLines));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * 1000000));
 }
-BENCHMARK(loadDeck)->Unit(benchmark::kMillisecond);
+
+void makeCatalogueIndex(benchmark::State& state) {
+    const CardList& lidef = bench::largeCatalogueForms(sizeOf(state)).tessarf().lidef();
+    for (auto _ : state) benchmark::DoNotOptimize(CatalogueIndex(lidef));
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(loadThousandLineDeck)->Apply(sizes);
+BENCHMARK(readMillionLineDeck)->Apply(sizes);
+BENCHMARK(orderMillionLineDeck)->Apply(sizes);
+BENCHMARK(makeCatalogueIndex)->Apply(sizes);
 
 }  // namespace
 }  // namespace tessar
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ec;
-    std::filesystem::remove(tessar::deckFile(), ec);
-    return 0;
+    return tessar::bench::runOffscreenBenchmarks(argc, argv);
 }

@@ -45,6 +45,12 @@ const tessar::CardList& catalogue() {
     return list;
 }
 
+// The catalogue's name index, made once as the program does.
+const tessar::CatalogueIndex& catalogueNames() {
+    static const tessar::CatalogueIndex index(catalogue());
+    return index;
+}
+
 bool byteLess(std::string_view a, std::string_view b) {
     return a < b;
 }
@@ -59,7 +65,7 @@ std::vector<const tessar::Card*> readAsFile(std::string_view bytes) {
         at += static_cast<std::size_t>(n);
     }
     std::vector<const tessar::Card*> cards =
-        tessar::readDeckFile("/proc/self/fd/" + std::to_string(fd), catalogue());
+        tessar::readDeckFile("/proc/self/fd/" + std::to_string(fd), catalogueNames());
     ::close(fd);
     return cards;
 }
@@ -81,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : lines) check(line.find('\n') == std::string::npos);
 
     const tessar::CardList& lidef = catalogue();
-    const tessar::CatalogueIndex index(lidef);
+    const tessar::CatalogueIndex& index = catalogueNames();
     // Line by line: a whole name is that card, a sideboard line ends the deck, a count line gives
     // from 1 to 999 copies.
     std::vector<const tessar::Card*> found;

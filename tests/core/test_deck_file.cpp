@@ -164,6 +164,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindCatalogueCardTable,
                                          FindCase{"EmptyLine", "", -1}),
                          [](const auto& p) { return std::string(p.param.label); });
 
+// A catalogue large enough to be hashed in parts and kept in several shards: each name given
+// three times in different case, in editions far apart; the first is the one found.
+TEST(CatalogueIndex, FindsTheFirstCardOfANameInALargeCatalogue) {
+    constexpr std::size_t kNames = 20000;
+    std::vector<std::string> names;
+    for (const auto& [before, after] : {std::pair{"Card ", ""}, {"CARD ", ""}, {"card ", " "}})
+        for (std::size_t i = 0; i < kNames; ++i)
+            names.push_back(before + std::to_string(i) + after);
+    CardList lidef;
+    for (const std::string& name : names) lidef.append(makeCard(name, {}, -1));
+    const CatalogueIndex index(lidef);
+    for (const std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{9999}, kNames - 1}) {
+        const std::string line = "  card " + std::to_string(i) + "\r";
+        EXPECT_EQ(index.find(line), &lidef.at(i)) << line;
+        EXPECT_EQ(index.find(line), FindCatalogueCard(line, lidef).get());
+    }
+    EXPECT_EQ(index.find("Card 20000"), nullptr);
+    EXPECT_EQ(index.find("Card"), nullptr);
+    EXPECT_EQ(CatalogueIndex(CardList()).find("Card 1"), nullptr);
+}
+
 TEST(DeckFile, BlankLineFindsOnlyABlankName) {
     const CardList lidef = listOf({"Ember Fox", " \t", ""});
     EXPECT_EQ(FindCatalogueCard("", lidef), lidef.ptrAt(1));
@@ -176,7 +197,7 @@ TEST(ReadDeckFile, GivesTheCatalogueCardOfEachLineInFileOrder) {
     TempFolder folder;
     folder.copyFixture("deck_odd_lines.tsd", "odd.tsd");
     std::vector<std::string> found;
-    for (const Card* card : readDeckFile(folder.path() / "odd.tsd", lidef))
+    for (const Card* card : readDeckFile(folder.path() / "odd.tsd", CatalogueIndex(lidef)))
         found.emplace_back(card->name());
     EXPECT_EQ(found, (std::vector<std::string>{"River Toad", "Ember Fox"}));
 }
@@ -279,7 +300,7 @@ TEST(ReadDeckFile, ReadsUtf8AndWindows1252Files) {
         SCOPED_TRACE(files[i].first);
         folder.write("deck.tsd", files[i].second);
         std::vector<std::string> found;
-        for (const Card* card : readDeckFile(folder.path() / "deck.tsd", lidef))
+        for (const Card* card : readDeckFile(folder.path() / "deck.tsd", CatalogueIndex(lidef)))
             found.emplace_back(card->name());
         EXPECT_EQ(found, expected[i]);
     }
@@ -290,7 +311,8 @@ TEST(ReadDeckFile, Utf8DeckWithCountsAndASideboard) {
     const CardList lidef = listOf({"Страж Камня", "Winter’s Grip", "Ωmega Sprite", "龍の巣"});
     std::vector<std::string> found;
     for (const Card* card :
-         readDeckFile(std::filesystem::path(TESSAR_TEST_DATA) / "utf8" / "frostmark.tsd", lidef))
+         readDeckFile(std::filesystem::path(TESSAR_TEST_DATA) / "utf8" / "frostmark.tsd",
+                      CatalogueIndex(lidef)))
         found.emplace_back(card->name());
     EXPECT_EQ(found,
               (std::vector<std::string>{"Страж Камня", "Страж Камня", "Ωmega Sprite", "龍の巣"}));
@@ -333,14 +355,14 @@ TEST(ReadDeckFile, RefusesWhatIsNoDeckFileAndNamesIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         try {
-            readDeckFile(c.path, lidef);
+            readDeckFile(c.path, CatalogueIndex(lidef));
             ADD_FAILURE() << "no error";
         } catch (const DeckFileError& e) {
             EXPECT_EQ(e.what(), c.message);
         }
     }
     // A file of exactly the largest size is read (as blank lines: nothing found).
-    EXPECT_TRUE(readDeckFile(limit, lidef).empty());
+    EXPECT_TRUE(readDeckFile(limit, CatalogueIndex(lidef)).empty());
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ std::optional<CardList> loadDeck(const std::filesystem::path& deckFile,
     }
     DeckList deck(deckNameLess());
     try {
-        deck.assign(readDeckFile(deckFile, lidef));
+        deck.assign(readDeckFile(deckFile, CatalogueIndex(lidef)));
     } catch (const DeckFileError& e) {
         err << "tessar-cli: " << e.what() << '\n';
         return std::nullopt;

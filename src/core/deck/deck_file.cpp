@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/catalogue/text.h"
+#include "core/parallel/work_parts.h"
 
 namespace tessar {
 
@@ -18,6 +19,13 @@ namespace {
 std::string normalised(std::string_view name) {
     return foldText(trimControls(name));
 }
+
+std::uint64_t keyHash(const std::string& key) {
+    return std::hash<std::string>{}(key);
+}
+
+// Names hashed by one thread at least.
+constexpr std::size_t kNamesPerPart = 16384;
 
 // The texts the program has always given for the two common failures.
 std::string reasonFor(int error) {
@@ -120,17 +128,77 @@ CardPtr FindCatalogueCard(std::string_view line, const CardList& lidef) {
     return it == lidef.end() ? nullptr : CardPtr(*it);
 }
 
-CatalogueIndex::CatalogueIndex(const CardList& lidef) : m_lidef(lidef) {
-    for (std::size_t i = 0; i < lidef.count(); ++i)
-        m_first.try_emplace(normalised(lidef.at(i).name()), i);
+CatalogueIndex::CatalogueIndex(CardList lidef) : m_lidef(std::move(lidef)) {
+    // One shard per allowed thread (a power of two of them), picked by the hash's top bits.
+    unsigned shardBits = 1;
+    while ((std::size_t{1} << shardBits) < allowedThreads() && shardBits < 6) ++shardBits;
+    m_shardShift = 64 - shardBits;
+    m_shards.resize(std::size_t{1} << shardBits);
+
+    // Each part hashes its names and sorts their positions by shard, in catalogue order.
+    const std::size_t count = m_lidef.count();
+    std::vector<std::uint64_t> hashes(count);
+    const std::vector<WorkPart> parts = splitPositions(count, kNamesPerPart);
+    std::vector<std::vector<std::vector<std::uint32_t>>> byShard(
+        parts.size(), std::vector<std::vector<std::uint32_t>>(m_shards.size()));
+    runParts(parts, [&](const WorkPart& part) {
+        for (std::size_t i = part.begin; i < part.end; ++i) {
+            hashes[i] = keyHash(normalised(m_lidef.at(i).name()));
+            byShard[part.index][hashes[i] >> m_shardShift].push_back(static_cast<std::uint32_t>(i));
+        }
+    });
+
+    std::vector<WorkPart> shards;
+    for (std::size_t s = 0; s < m_shards.size(); ++s) shards.push_back({s, s, s + 1});
+    runParts(shards, [&](const WorkPart& shard) {
+        std::size_t names = 0;
+        for (const auto& part : byShard) names += part[shard.index].size();
+        std::size_t size = 16;
+        while (size < 2 * names) size *= 2;
+        Shard& table = m_shards[shard.index];
+        table.resize(size);
+        const std::size_t mask = size - 1;
+        for (const auto& part : byShard) {
+            for (const std::uint32_t position : part[shard.index]) {
+                const std::uint64_t hash = hashes[position];
+                std::string key;
+                for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+                    Slot& slot = table[at];
+                    if (slot.position == kEmpty) {
+                        slot = {hash, position};
+                        break;
+                    }
+                    if (slot.hash != hash) continue;
+                    // The same bytes are the same name (catalogues repeat names across
+                    // editions); only names that differ need their keys compared.
+                    if (m_lidef.at(slot.position).name() == m_lidef.at(position).name()) break;
+                    if (key.empty()) key = normalised(m_lidef.at(position).name());
+                    // An earlier card of the same name stays the one found.
+                    if (sameName(slot.position, key)) break;
+                }
+            }
+        }
+    });
+}
+
+bool CatalogueIndex::sameName(std::uint32_t position, const std::string& key) const {
+    return normalised(m_lidef.at(position).name()) == key;
 }
 
 const Card* CatalogueIndex::find(std::string_view line) const {
-    const auto it = m_first.find(normalised(line));
-    return it == m_first.end() ? nullptr : &m_lidef.at(it->second);
+    const std::string key = normalised(line);
+    const std::uint64_t hash = keyHash(key);
+    const Shard& table = shardOf(hash);
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = table[at];
+        if (slot.position == kEmpty) return nullptr;
+        if (slot.hash == hash && sameName(slot.position, key)) return &m_lidef.at(slot.position);
+    }
 }
 
-std::vector<const Card*> readDeckFile(const std::filesystem::path& path, const CardList& lidef) {
+std::vector<const Card*> readDeckFile(const std::filesystem::path& path,
+                                      const CatalogueIndex& names) {
     // Non-blocking, so that opening a FIFO returns at once; the check below then refuses it.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) fail("open", path, reasonFor(errno));
@@ -153,7 +221,7 @@ std::vector<const Card*> readDeckFile(const std::filesystem::path& path, const C
         bytes.append(chunk.data(), static_cast<std::size_t>(got));
     }
     std::string converted;
-    return readDeckLines(decodeFileText(bytes, converted).text, CatalogueIndex(lidef)).cards;
+    return readDeckLines(decodeFileText(bytes, converted).text, names).cards;
 }
 
 namespace {

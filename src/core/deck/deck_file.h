@@ -2,6 +2,7 @@
 // What a deck file holds, how its lines are read back (one name a line or a count and a name),
 // the deck name a file gives, and which catalogue card a line names.
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -9,7 +10,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/catalogue/card.h"
@@ -59,24 +59,38 @@ std::string DeckNameFromFile(std::string_view path);
 CardPtr FindCatalogueCard(std::string_view line, const CardList& lidef);
 
 // FindCatalogueCard for many lines: the catalogue's names are normalised once, and each line
-// costs one look-up. `lidef` must outlive the index and stay unchanged.
+// costs one look-up. Made once per catalogue; it keeps the catalogue's cards alive. The names are
+// hashed on the allowed CPUs in parts, and the table is built in shards by hash, one per thread,
+// each taking its names in catalogue order so that the first card of a name is the one kept.
 class CatalogueIndex {
 public:
-    explicit CatalogueIndex(const CardList& lidef);
-    // The card of `lidef` that FindCatalogueCard gives, or nullptr.
+    explicit CatalogueIndex(CardList lidef);
+    // The card of the catalogue that FindCatalogueCard gives, or nullptr.
     const Card* find(std::string_view line) const;
 
 private:
-    const CardList& m_lidef;
-    std::unordered_map<std::string, std::size_t> m_first;
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t position = kEmpty;
+    };
+    static constexpr std::uint32_t kEmpty = UINT32_MAX;
+    using Shard = std::vector<Slot>;  // open addressing, a power of two long
+
+    const Shard& shardOf(std::uint64_t hash) const { return m_shards[hash >> m_shardShift]; }
+    bool sameName(std::uint32_t position, const std::string& key) const;
+
+    CardList m_lidef;
+    std::vector<Shard> m_shards;
+    unsigned m_shardShift = 63;
 };
 
 // The catalogue cards that the deck file's lines name, in file order (readDeckLines, the file
 // read as UTF-8 or Windows-1252 as a spoiler file is); lines that name none are skipped. The file
 // is opened before it is looked at, so a FIFO or a device cannot block or flood the reading:
 // anything but a regular file, and a file over kMaxDeckFileBytes, is refused. Throws DeckFileError
-// naming the file. The cards are those of `lidef`, which must outlive their use.
-std::vector<const Card*> readDeckFile(const std::filesystem::path& path, const CardList& lidef);
+// naming the file. The cards are those of the index's catalogue, alive while the index is.
+std::vector<const Card*> readDeckFile(const std::filesystem::path& path,
+                                      const CatalogueIndex& names);
 
 // A line that names no card as a whole but reads "N Name", "Nx Name" or "N x Name" (N from 1 to
 // 999, blanks around it ignored): the count and the name; nothing for any other line.

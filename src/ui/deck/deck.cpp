@@ -414,7 +414,7 @@ bool Tuserf::loadDeck() {
     // too), the handler reports it and the program goes on.
     try {
         const std::vector<const Card*> cards =
-            readDeckFile(fileSystemPath(m_od1FileName), m_forms.tessarf->lidef());
+            readDeckFile(fileSystemPath(m_od1FileName), m_forms.tessarf->catalogueNames());
         m_model->changeCards([&] { m_deck.assign(cards); });
     } catch (const std::exception& e) {
         m_dialogs.showError(QString::fromUtf8(e.what()), this);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/catalogue/catalogue_loader.h"
+#include "core/deck/deck_file.h"
 #include "core/main/card_filter.h"
 #include "core/main/lettering_glow.h"
 #include "core/main/name_search.h"
@@ -204,6 +205,7 @@ void Ttessarf::FormCreate() {
             error = QString::fromLocal8Bit(e.what());
         }
     });
+    m_names = std::make_unique<CatalogueIndex>(m_lidef);
     overlay.clearTexts();
     if (!error.isEmpty()) reportError(error);
     if (!skipped.isEmpty())

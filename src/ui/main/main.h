@@ -17,6 +17,7 @@ class QMenu;
 namespace tessar {
 
 class CardTable;
+class CatalogueIndex;
 class CardTableModel;
 class Dialogs;
 class DetailsPanel;
@@ -40,6 +41,8 @@ public:
     // The shown list, the whole catalogue and the edition icons, which the other windows use.
     const CardList& lv1() const { return m_lv1; }
     const CardList& lidef() const { return m_lidef; }
+    // The catalogue's names for the deck look-up, made once after loading.
+    const CatalogueIndex& catalogueNames() const { return *m_names; }
     const EditionIconList& iml1() const { return *m_iml1; }
 
     // The current card: the focused row of the card table, or null.
@@ -97,6 +100,7 @@ private:
 
     CardList m_lv1;
     CardList m_lidef;
+    std::unique_ptr<CatalogueIndex> m_names;
     std::unique_ptr<EditionIconList> m_iml1;
     NameSearch m_search;
 
