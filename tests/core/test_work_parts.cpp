@@ -3,6 +3,7 @@
 // several parts lists and stops as one card after the other would.
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <stdexcept>
@@ -35,6 +36,23 @@ TEST(WorkParts, CoverThePositionsInOrderOnePerAllowedThreadAtMost) {
         }
         EXPECT_EQ(next, count);
     }
+}
+
+// Under an affinity of one CPU (as `taskset -c 0` starts a program) a scan or a load uses one
+// thread, whatever the machine has.
+TEST(WorkParts, FollowTheCpusTheProcessMayRunOn) {
+    cpu_set_t all;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(allowedThreads(), static_cast<std::size_t>(CPU_COUNT(&all)));
+    int first = 0;
+    while (!CPU_ISSET(first, &all)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+    EXPECT_EQ(allowedThreads(), 1u);
+    EXPECT_EQ(splitPositions(1000000, 10).size(), 1u);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof all, &all), 0);
 }
 
 TEST(WorkParts, RunEveryPartAndRethrowTheEarliestError) {

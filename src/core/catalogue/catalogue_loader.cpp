@@ -16,6 +16,7 @@
 
 #include "core/catalogue/card_arena.h"
 #include "core/catalogue/text.h"
+#include "core/parallel/work_parts.h"
 
 namespace tessar {
 
@@ -226,7 +227,7 @@ ParsedFile parse(const OpenFile& file, FileReader& reader, bool withRecords) {
     return parsed;
 }
 
-// Reads the spoiler files ahead of the loader, on as many threads as the machine has, each
+// Reads the spoiler files ahead of the loader, on as many threads as it may run on, each
 // file into its own store. The loader takes them in file order and uses a file only when it
 // is still the one it opens itself; otherwise, and after any failure here, it reads the file
 // again on its own, so the result and every error are those of reading one file after another.
@@ -240,8 +241,8 @@ public:
           m_results(files.size()),
           m_done(files.size(), false) {
         if (files.size() < 2) return;
-        const std::size_t threads =
-            std::min<std::size_t>(files.size(), std::max(1u, std::thread::hardware_concurrency()));
+        // As many threads as CPUs the process may run on: more would only take turns.
+        const std::size_t threads = std::min(files.size(), allowedThreads());
         try {
             for (std::size_t i = 0; i < threads; ++i)
                 m_threads.emplace_back(&ReadAhead::work, this);
