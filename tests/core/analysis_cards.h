@@ -53,7 +53,7 @@ inline std::string labelsOf(const AnalysisPass& pass) {
     std::string out;
     for (std::size_t i = 0; i < pass.lists.size(); ++i) {
         if (i != 0) out += ' ';
-        out += pass.lists[i].label.value_or("-");
+        out += pass.lists[i].label ? pass.lists[i].label->english() : "-";
     }
     return out;
 }

@@ -24,8 +24,8 @@ class DeckCaptionTable : public testing::TestWithParam<CaptionCase> {};
 TEST_P(DeckCaptionTable, Reads) {
     const CaptionCase& c = GetParam();
     const DeckCaptionText text = DeckCaption(c.count, c.modified, c.deckName);
-    EXPECT_EQ(text.caption, c.caption);
-    EXPECT_EQ(text.cardsLabel, c.cardsLabel);
+    EXPECT_EQ(text.caption.english(), c.caption);
+    EXPECT_EQ(text.cardsLabel.english(), c.cardsLabel);
 }
 
 INSTANTIATE_TEST_SUITE_P(

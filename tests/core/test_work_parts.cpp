@@ -97,7 +97,8 @@ TEST(WorkParts, StatisticsOfALongListComeOutInListOrder) {
     }
     EXPECT_EQ(pass.lists[0].cards, creatures);
     EXPECT_EQ(pass.lists[7].cards, rares);
-    EXPECT_EQ(pass.lists[0].label, std::to_string(creatures.size()));
+    ASSERT_TRUE(pass.lists[0].label);
+    EXPECT_EQ(pass.lists[0].label->english(), std::to_string(creatures.size()));
 }
 
 struct StopCase {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/text/author_address.h"
+#include "platform/text/translated_text.h"
 #include "platform/widgets/flat_button.h"
 #include "program_folder.h"
 #include "support/scripted_dialogs.h"
@@ -122,6 +123,37 @@ TEST_F(TranslatedWindows, AskThroughTheTranslation) {
             EXPECT_TRUE(shown.spec.filterName.startsWith(QChar(kMark)));
         }
     }
+}
+
+// A caption with parts: the translation puts them, and its fixed text comes marked.
+TEST_F(TranslatedWindows, CountTheDeckThroughTheTranslation) {
+    auto* userf = m_forms->forms().userf;
+    userf->Timer1Timer();
+    EXPECT_EQ(
+        userf->windowTitle(),
+        QChar(kMark) + QStringLiteral("Deck Creator. Total cards in the list: 0. Deck name: "));
+    EXPECT_EQ(m_forms->forms().tessarf->findChild<QLabel*>(QStringLiteral("lcards"))->text(),
+              QChar(kMark) + QStringLiteral("0 cards"));
+}
+
+// Puts the number first, as another language might.
+class ReorderingTranslator : public QTranslator {
+public:
+    QString translate(const char* /*context*/, const char* sourceText,
+                      const char* /*disambiguation*/, int /*n*/) const override {
+        return QString::fromUtf8(sourceText) == u"%2 of %1" ? QStringLiteral("%1 <- %2")
+                                                            : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(TranslatedText, PutsThePartsWhereTheTranslationWantsThem) {
+    ReorderingTranslator translator;
+    ASSERT_TRUE(QApplication::installTranslator(&translator));
+    // A part that holds a number sign is not read again.
+    const QString text = translatedText(UserMessage{"%2 of %1", {"%2", "b\xC3\xA9"}});
+    QApplication::removeTranslator(&translator);
+    EXPECT_EQ(text, QStringLiteral("%2 <- b\u00E9"));
 }
 
 }  // namespace

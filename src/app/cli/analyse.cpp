@@ -28,7 +28,8 @@ void writeLine(std::string_view window, std::string_view caption, std::string_vi
 bool writePass(std::string_view window, const AnalysisPass& pass, const CardList& deck,
                std::ostream& out, std::ostream& err) {
     for (const AnalysisList& list : pass.lists)
-        writeLine(window, list.caption, list.label.value_or(""), list.cards, deck, out);
+        writeLine(window, list.caption, list.label ? list.label->english() : std::string(),
+                  list.cards, deck, out);
     if (!pass.stop) return true;
     err << window << ": " << pass.stop->text << '\n';
     return false;

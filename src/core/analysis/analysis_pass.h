@@ -12,6 +12,7 @@
 
 #include "core/catalogue/card.h"
 #include "core/parallel/work_parts.h"
+#include "core/user_text.h"
 
 namespace tessar {
 
@@ -22,7 +23,7 @@ struct AnalysisList {
     // their names. Positions, not copies: a shown list of 100,000 cards is counted often.
     std::vector<std::size_t> cards;
     // The count label's text after the pass; nothing when the pass leaves the label alone.
-    std::optional<std::string> label;
+    std::optional<UserMessage> label;
 };
 
 // The card a pass stopped at (its position in the list) and the error's text.

@@ -45,7 +45,9 @@ AnalysisPass sortByColour(const CardList& deck) {
             if (colours >= 2) lists[kMulticolourList].push_back(position);
         });
     for (AnalysisList& l : pass.lists)
-        l.label = whole ? std::to_string(l.cards.size()) + " cards" : std::string();
+        l.label = whole
+                      ? UserMessage{userText("core", "%1 cards"), {std::to_string(l.cards.size())}}
+                      : UserMessage{};
     return pass;
 }
 

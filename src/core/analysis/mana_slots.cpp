@@ -67,7 +67,8 @@ AnalysisPass layOutMana(const CardList& deck) {
     for (const AnalysisList& l : pass.lists) total += l.cards.size();
     if (whole && total != 0)
         for (AnalysisList& l : pass.lists)
-            l.label = std::to_string(slotPercent(l.cards.size(), total)) + "%";
+            l.label = UserMessage{userText("core", "%1%"),
+                                  {std::to_string(slotPercent(l.cards.size(), total))}};
     return pass;
 }
 

@@ -40,7 +40,8 @@ AnalysisPass countStatistics(const CardList& list) {
                 if (rarity[0] == kRarities[i]) lists[kElse + 1 + i].push_back(position);
         });
     if (whole)
-        for (AnalysisList& l : pass.lists) l.label = std::to_string(l.cards.size());
+        for (AnalysisList& l : pass.lists)
+            l.label = UserMessage{"%1", {std::to_string(l.cards.size())}};
     return pass;
 }
 

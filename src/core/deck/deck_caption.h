@@ -2,14 +2,15 @@
 // What the Deck Creator's caption and the main window's deck count say.
 
 #include <cstddef>
-#include <string>
 #include <string_view>
+
+#include "core/user_text.h"
 
 namespace tessar {
 
 struct DeckCaptionText {
-    std::string caption;     // the Deck Creator window's title
-    std::string cardsLabel;  // the main window's "N cards"
+    UserMessage caption;     // the Deck Creator window's title
+    UserMessage cardsLabel;  // the main window's "N cards"
 };
 
 // The deck name shows only while the deck is unchanged since its last save or load.

@@ -3,13 +3,26 @@
 #include <QCoreApplication>
 #include <string>
 
-#include "core/user_text.h"
-
 namespace tessar {
 
 QString translatedText(std::string_view english) {
     // The core's texts are ASCII; translate() needs them NUL-terminated.
     return QCoreApplication::translate(kUserTextContext, std::string(english).c_str());
+}
+
+QString translatedText(const UserMessage& message, QString (*decode)(std::string_view)) {
+    const QString text = translatedText(message.text);
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int number = i + 1 < text.size() && text[i] == u'%' ? text[i + 1].digitValue() : -1;
+        if (number < 1 || static_cast<std::size_t>(number) > message.parts.size()) {
+            result += text[i];
+            continue;
+        }
+        result += decode(message.parts[static_cast<std::size_t>(number) - 1]);
+        ++i;
+    }
+    return result;
 }
 
 }  // namespace tessar

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/text/text_codec.h"
+#include "platform/text/translated_text.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/flat_button.h"
 #include "platform/widgets/look.h"
@@ -84,7 +85,7 @@ const AnalysisWindow::ShownPass& AnalysisWindow::countAndShow(
         else
             lists[i]->setRows(m_shown.cards->selection(list.cards));
         if (i < labels.size() && list.label) {
-            labels[i]->setText(QString::fromStdString(*list.label));
+            labels[i]->setText(translatedText(*list.label));
             fitLabelToText(labels[i]);
         }
     }

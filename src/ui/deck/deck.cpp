@@ -18,6 +18,7 @@
 #include "platform/text/file_name.h"
 #include "platform/text/safe_save.h"
 #include "platform/text/text_codec.h"
+#include "platform/text/translated_text.h"
 #include "platform/widgets/card_table.h"
 #include "platform/widgets/card_table_model.h"
 #include "platform/widgets/dialogs.h"
@@ -300,9 +301,9 @@ void Tuserf::ShowDeckCardInList() {
 void Tuserf::Timer1Timer() {
     const DeckCaptionText text =
         DeckCaption(m_deck.count(), m_forms.shared->DeckModified, m_forms.shared->DeckName);
-    // The caption's only text beyond ASCII is the deck name, which is a file name.
-    setWindowTitle(qtFileName(text.caption));
-    m_forms.tessarf->showDeckCount(toDisplay(text.cardsLabel));
+    // The caption's one part beyond ASCII is the deck name, which is a file name.
+    setWindowTitle(translatedText(text.caption, qtFileName));
+    m_forms.tessarf->showDeckCount(translatedText(text.cardsLabel));
 }
 
 void Tuserf::ApplyDeckOnTop() {
