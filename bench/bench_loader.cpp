@@ -188,17 +188,23 @@ void BM_SplitLines(benchmark::State& state) {
 }
 BENCHMARK(BM_SplitLines)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// One spoiler file of the corpus (in memory) made into its store on one thread: what each
-// loading thread does per file, without the read.
+// One spoiler file of the corpus (in memory) decoded and made into its store on one thread:
+// what each loading thread does per file, without the read.
 void BM_ReadSpoilerFile(benchmark::State& state) {
-    const std::string text = tessar::readWholeFile(corpus(state).files.front());
+    const std::string bytes =
+        tessar::readWholeFile(corpus(state, state.range(1) == 1).files.front());
+    std::string converted;
     for (auto _ : state) {
-        const auto store = tessar::readSpoilerCards(text, "Generated 001", -1);
+        const tessar::FileText text = tessar::decodeFileText(bytes, converted);
+        const auto store = tessar::readSpoilerCards(text.text, "Generated 001", -1);
         benchmark::DoNotOptimize(store->count());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_ReadSpoilerFile)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSpoilerFile)
+    ->ArgsProduct({{1000000}, {0, 1}})
+    ->ArgNames({"cards", "utf8"})
+    ->Unit(benchmark::kMillisecond);
 
 // The floor beside it: the same text only cut into lines.
 void BM_SplitSpoilerFile(benchmark::State& state) {
