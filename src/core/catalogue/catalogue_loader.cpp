@@ -208,8 +208,26 @@ struct ParsedFile {
 // What one thread reads files with, kept from file to file.
 struct FileReader {
     explicit FileReader(std::shared_ptr<CardArena> arena) : builder(std::move(arena)) {}
+    // The file's text in the program's form: a Windows-1252 file holding bytes above 127 is
+    // converted into `converted`, which, like `buffer`, keeps its pages from file to file.
+    FileText decode(std::string_view bytes, const std::filesystem::path& file) {
+        const FileEncoding detected = detectFileEncoding(bytes);
+        if (!detected.convert) return detected.file;
+        // Room for the longest form; only the pages written are taken.
+        if (converted.size() < bytes.size() * 3) {
+            try {
+                converted = LargeMapping(bytes.size() * 3);
+            } catch (const std::bad_alloc&) {
+                fail("Cannot read", file, std::strerror(ENOMEM));
+            }
+        }
+        const char* const end = cp1252ToUtf8(bytes, converted.data());
+        return {{converted.data(), static_cast<std::size_t>(end - converted.data())},
+                TextEncoding::Windows1252};
+    }
+
     LargeMapping buffer;
-    std::string converted;  // the text of a Windows-1252 file in UTF-8
+    LargeMapping converted;
     CardStoreBuilder builder;
 };
 
@@ -217,7 +235,7 @@ ParsedFile parse(const OpenFile& file, FileReader& reader, bool withRecords) {
     ParsedFile parsed;
     parsed.status = file.status();
     try {
-        const FileText text = decodeFileText(file.readInto(reader.buffer), reader.converted);
+        const FileText text = reader.decode(file.readInto(reader.buffer), file.path());
         parsed.store = readSpoilerCards(text.text, fileNameToCardText(editionOf(file.path())), -1,
                                         reader.builder, withRecords ? &parsed.records : nullptr);
         parsed.store->setFileEncoding(text.encoding);

@@ -198,17 +198,6 @@ bool containsAsciiFolded(std::string_view text, std::string_view needle) {
     return false;
 }
 
-void appendCp1252(std::string& out, std::string_view bytes) {
-    for (;;) {
-        const std::size_t run = firstHighByte(bytes);
-        out.append(bytes.data(), run);
-        if (run == bytes.size()) return;
-        const Encoded& e = kCp1252Utf8[static_cast<unsigned char>(bytes[run]) - 0x80];
-        out.append(e.bytes.data(), e.size);
-        bytes.remove_prefix(run + 1);
-    }
-}
-
 // The Windows-1252 byte of a code point, or 0 when it has none.
 unsigned char cp1252Byte(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
@@ -297,10 +286,23 @@ bool isUtf8(std::string_view text) {
     }
 }
 
+char* cp1252ToUtf8(std::string_view bytes, char* out) {
+    for (;;) {
+        const std::size_t run = firstHighByte(bytes);
+        std::memcpy(out, bytes.data(), run);
+        out += run;
+        if (run == bytes.size()) return out;
+        // Three bytes are written whatever the character's size; the room is there.
+        const Encoded& e = kCp1252Utf8[static_cast<unsigned char>(bytes[run]) - 0x80];
+        std::memcpy(out, e.bytes.data(), e.bytes.size());
+        out += e.size;
+        bytes.remove_prefix(run + 1);
+    }
+}
+
 std::string cp1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    appendCp1252(out, bytes);
+    std::string out(bytes.size() * 3, '\0');
+    out.resize(static_cast<std::size_t>(cp1252ToUtf8(bytes, out.data()) - out.data()));
     return out;
 }
 
@@ -325,19 +327,25 @@ std::string utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
-FileText decodeFileText(std::string_view bytes, std::string& scratch) {
+FileEncoding detectFileEncoding(std::string_view bytes) {
     const std::size_t high = firstHighByte(bytes);
-    if (high == bytes.size()) return {bytes, TextEncoding::Windows1252};
+    if (high == bytes.size()) return {{bytes, TextEncoding::Windows1252}, false};
     if (isUtf8(bytes.substr(high))) {
         constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
         if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-        return {bytes, TextEncoding::Utf8};
+        return {{bytes, TextEncoding::Utf8}, false};
     }
-    scratch.clear();
-    scratch.reserve(bytes.size() + bytes.size() / 8);
-    scratch.append(bytes.substr(0, high));
-    appendCp1252(scratch, bytes.substr(high));
-    return {scratch, TextEncoding::Windows1252};
+    return {{bytes, TextEncoding::Windows1252}, true};
+}
+
+FileText decodeFileText(std::string_view bytes, std::string& scratch) {
+    const FileEncoding detected = detectFileEncoding(bytes);
+    if (!detected.convert) return detected.file;
+    // The scratch keeps its size from file to file, so that it is written without being cleared.
+    if (scratch.size() < bytes.size() * 3) scratch.resize(bytes.size() * 3);
+    const char* const end = cp1252ToUtf8(bytes, scratch.data());
+    return {{scratch.data(), static_cast<std::size_t>(end - scratch.data())},
+            TextEncoding::Windows1252};
 }
 
 std::string fileNameToCardText(std::string_view name) {

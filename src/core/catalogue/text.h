@@ -41,6 +41,8 @@ bool isUtf8(std::string_view text);
 // Windows-1252 bytes to UTF-8. The five bytes it leaves undefined become the control
 // characters of the same number (U+0081 ...), so that the conversion loses nothing.
 std::string cp1252ToUtf8(std::string_view bytes);
+// The same written from `out` on, which has room for three bytes per byte; returns the end.
+char* cp1252ToUtf8(std::string_view bytes, char* out);
 // Whether every character of the UTF-8 text has a Windows-1252 byte (cp1252ToUtf8's inverse).
 bool fitsCp1252(std::string_view utf8);
 // UTF-8 to Windows-1252; characters it cannot hold become '?'.
@@ -55,8 +57,16 @@ struct FileText {
 };
 
 // A file that is valid UTF-8 and holds a byte above 127 is UTF-8 (a byte-order mark at its start
-// is dropped); any other file is Windows-1252, converted into `scratch` when it holds a byte
-// above 127 and else used as it is. The text lives as long as `bytes` and `scratch`.
+// is dropped); any other file is Windows-1252. This gives the encoding and the text, which for a
+// Windows-1252 file holding a byte above 127 is still to be converted (`convert`).
+struct FileEncoding {
+    FileText file;
+    bool convert;
+};
+FileEncoding detectFileEncoding(std::string_view bytes);
+
+// The file's text in the program's form: detectFileEncoding, converted into `scratch` when
+// needed. The text lives as long as `bytes` and `scratch` (whose size is then no text's).
 FileText decodeFileText(std::string_view bytes, std::string& scratch);
 
 // A file name as card text: the bytes as the file system has them are UTF-8 in practice; a name
