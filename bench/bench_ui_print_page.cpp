@@ -1,13 +1,16 @@
-// Composing one printed page: 15 card faces drawn from their steps and copied to their slots,
-// with the mana symbols and with costs as centred text; one face alone beside it.
+// One printed sheet as tessar-cli sheets writes it: 15 card faces drawn from their steps and
+// copied to their slots, with the mana symbols and with costs as centred text, and the page
+// written into a PDF at the printer's resolution; the composing alone and one face beside it.
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <string>
 #include <vector>
 
 #include "platform/paint/card_face_painter.h"
+#include "platform/paint/sheet_pdf.h"
 
 namespace tessar {
 namespace {
@@ -35,6 +38,24 @@ void composeFifteenCardPage(benchmark::State& state) {
     state.SetLabel(symbols ? "mana symbols" : "costs as text");
 }
 BENCHMARK(composeFifteenCardPage)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void writeFifteenCardPage(benchmark::State& state) {
+    const CardList deck = fifteenCards();
+    const PageLayout layout = PageLayoutFor(false);
+    const bool symbols = state.range(0) != 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        SheetPdf pdf(buffer, layout);
+        pdf.addPage(composePage(deck, 0, layout, symbols));
+        pdf.finish();
+        bytes = static_cast<std::size_t>(buffer.size());
+    }
+    state.SetLabel(symbols ? "mana symbols" : "costs as text");
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(writeFifteenCardPage)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void drawOneFace(benchmark::State& state) {
     const CardList deck = fifteenCards();

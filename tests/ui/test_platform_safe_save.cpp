@@ -63,6 +63,30 @@ TEST(SafeSave, ReplacesTheFileWhole) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"deck.tsd"});
 }
 
+// Written a piece at a time, as the sheets' PDF is: the old file stays until the commit, and a
+// file dropped without one leaves the old file and nothing beside it.
+TEST(SafeSave, PiecesReplaceTheFileOnlyAtTheCommit) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
+    ASSERT_TRUE(test::writeAll(path, "old"));
+    {
+        SafeSaveFile file(fileSystemPath(path));
+        EXPECT_EQ(file.write("first "), 6);
+        EXPECT_EQ(file.write(QByteArray(100000, 'x')), 100000);
+        EXPECT_EQ(readAll(path), "old");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    }
+    EXPECT_EQ(readAll(path), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"sheets.pdf"});
+
+    SafeSaveFile file(fileSystemPath(path));
+    file.write("first ");
+    file.write("second");
+    file.commit();
+    EXPECT_EQ(readAll(path), "first second");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheets.pdf"});
+}
+
 TEST(SafeSave, FolderThatDoesNotExistIsNamedInTheError) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/deck.tsd"));

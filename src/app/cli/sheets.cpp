@@ -1,13 +1,10 @@
 #include "app/cli/sheets.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/cli/commands.h"
@@ -17,15 +14,12 @@
 #include "core/print/page_layout.h"
 #include "core/tools/plural.h"
 #include "platform/paint/card_face_painter.h"
+#include "platform/paint/sheet_pdf.h"
 #include "platform/text/safe_save.h"
 
 namespace tessar {
 
 namespace {
-
-// The sheets are as large as a 600 dpi printer prints them from a 96 pixels-per-inch screen.
-constexpr int kSheetDpi = 600;
-constexpr int kScreenDpi = 96;
 
 // Qt's platform start-up asks for the runtime folder, which drawing offscreen never uses:
 // without XDG_RUNTIME_DIR that would be a warning on every run.
@@ -87,53 +81,42 @@ int writeSheets(const CardList& deck, const SheetsRequest& request, std::ostream
         err << "tessar-cli: the deck holds no card of the catalogue; nothing written\n";
         return kExitProblems;
     }
-    const PrintTarget target = PrintScale(layout, kSheetDpi, kSheetDpi, kScreenDpi, kScreenDpi);
 
-    // Composed in memory and saved whole: a failure leaves no half-written file, and an older
-    // file of that name stays as it was.
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setCreator(QStringLiteral("Tessar Reader"));
-    writer.setResolution(kSheetDpi);
-    // Page sizes are whole points: round up so that the sheet's last row is not cut.
-    const auto points = [](int dots) { return (dots * 72 + kSheetDpi - 1) / kSheetDpi; };
-    const QPageSize size(QSize(points(target.height), points(target.width)), QString(),
-                         QPageSize::ExactMatch);
-    writer.setPageLayout(QPageLayout(size, QPageLayout::Landscape, QMarginsF()));
-
-    QPainter painter;
-    std::size_t page = 0;
-    try {
-        for (; page < pages; ++page) {
-            const QImage picture =
-                composePage(deck, page * layout.perPage, layout, request.manaSymbols);
-            if (page == 0) {
-                if (!painter.begin(&writer)) throw std::runtime_error("cannot start the PDF");
-                // Flate, not JPEG: the faces' thin lines and small letters stay sharp.
-                painter.setRenderHint(QPainter::LosslessImageRendering);
-            } else {
-                writer.newPage();
-            }
-            painter.drawImage(QRect(0, 0, target.width, target.height), picture);
-        }
-    } catch (const ListIndexError& e) {
-        err << "tessar-cli: the card \""
-            << shortCardOn(deck, page * layout.perPage, layout, request.manaSymbols)
-            << "\" is too short to print: " << e.what() << "\n";
-        return kExitProblems;
-    } catch (const std::exception& e) {
-        err << "tessar-cli: " << e.what() << "\n";
-        return kExitProblems;
-    }
-    painter.end();
-    try {
-        saveFileSafely(request.output, pdf);
-    } catch (const FileWriteError& e) {
+    // Written page by page into the temporary beside the file, so that memory does not grow
+    // with the deck; a failure leaves no half-written file, and an older file of that name
+    // stays as it was.
+    const auto cannotWrite = [&](const FileWriteError& e) {
         err << "tessar-cli: cannot write \"" << request.output.string()
             << "\": " << e.reason().toStdString() << "\n";
         return kExitLoadError;
+    };
+    std::optional<SafeSaveFile> file;
+    try {
+        file.emplace(request.output);
+    } catch (const FileWriteError& e) {
+        return cannotWrite(e);
+    }
+    {
+        SheetPdf pdf(*file, layout);
+        std::size_t page = 0;
+        try {
+            for (; page < pages; ++page)
+                pdf.addPage(composePage(deck, page * layout.perPage, layout, request.manaSymbols));
+        } catch (const ListIndexError& e) {
+            err << "tessar-cli: the card \""
+                << shortCardOn(deck, page * layout.perPage, layout, request.manaSymbols)
+                << "\" is too short to print: " << e.what() << "\n";
+            return kExitProblems;
+        } catch (const std::exception& e) {
+            err << "tessar-cli: " << e.what() << "\n";
+            return kExitProblems;
+        }
+        pdf.finish();
+    }
+    try {
+        file->commit();
+    } catch (const FileWriteError& e) {
+        return cannotWrite(e);
     }
     out << "Wrote " << plural(pages, "sheet") << " of " << plural(deck.count(), "card") << " to "
         << request.output.string() << "\n";

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/text/file_name.h"
 
@@ -58,39 +59,6 @@ mode_t modeFor(const std::filesystem::path& path) {
     return 0666 & ~mask;
 }
 
-// A temporary file beside the target, removed unless it was renamed over the target.
-class Temporary {
-public:
-    explicit Temporary(const std::filesystem::path& target)
-        : m_name(target.native() + std::string(kTemporarySuffix)) {
-        m_fd = ::mkostemp(m_name.data(), O_CLOEXEC);
-    }
-    ~Temporary() {
-        if (m_fd >= 0) ::close(m_fd);
-        if (!m_renamed) ::unlink(m_name.c_str());
-    }
-    Temporary(const Temporary&) = delete;
-    Temporary& operator=(const Temporary&) = delete;
-
-    bool opened() const { return m_fd >= 0; }
-    int fd() const { return m_fd; }
-    // Closes the file; false (errno set) when the system reports a late write error.
-    bool close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-    bool renameTo(const std::filesystem::path& target) {
-        m_renamed = ::rename(m_name.c_str(), target.c_str()) == 0;
-        return m_renamed;
-    }
-
-private:
-    std::string m_name;
-    int m_fd = -1;
-    bool m_renamed = false;
-};
-
 bool writeAll(int fd, QByteArrayView bytes) {
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t written =
@@ -126,26 +94,59 @@ FileWriteError::FileWriteError(const QString& path, const QString& reason)
       m_path(path),
       m_reason(reason) {}
 
-void saveFileSafely(const std::filesystem::path& path, QByteArrayView bytes) {
-    const auto fail = [&path](int error) {
-        throw FileWriteError(qtFileName(path.native()),
-                             QString::fromLocal8Bit(std::strerror(error)));
-    };
+SafeSaveFile::SafeSaveFile(const std::filesystem::path& path) : m_path(path), m_target(path) {
     // A link stays a link: its target is the file replaced.
     struct stat link {};
-    std::filesystem::path target = path;
     if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
         std::error_code ec;
-        target = std::filesystem::weakly_canonical(path, ec);
+        m_target = std::filesystem::weakly_canonical(path, ec);
         if (ec) fail(ec.value());
     }
-    removeLeftTemporaries(target);
-    const mode_t mode = modeFor(target);
-    Temporary temporary(target);
-    if (!temporary.opened()) fail(errno);
-    if (!writeAll(temporary.fd(), bytes)) fail(errno);
-    if (::fchmod(temporary.fd(), mode) != 0 || ::fsync(temporary.fd()) != 0) fail(errno);
-    if (!temporary.close() || !temporary.renameTo(target) || !syncFolder(target)) fail(errno);
+    removeLeftTemporaries(m_target);
+    m_mode = modeFor(m_target);
+    m_temporary = m_target.native() + std::string(kTemporarySuffix);
+    m_fd = ::mkostemp(m_temporary.data(), O_CLOEXEC);
+    if (m_fd < 0) fail(errno);
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+SafeSaveFile::~SafeSaveFile() {
+    if (m_fd >= 0) ::close(m_fd);
+    if (!m_renamed) ::unlink(m_temporary.c_str());
+}
+
+void SafeSaveFile::fail(int error) const {
+    throw FileWriteError(qtFileName(m_path.native()), QString::fromLocal8Bit(std::strerror(error)));
+}
+
+qint64 SafeSaveFile::readData(char*, qint64) {
+    return -1;
+}
+
+qint64 SafeSaveFile::writeData(const char* data, qint64 size) {
+    if (m_error != 0 || m_fd < 0) return -1;
+    if (!writeAll(m_fd, QByteArrayView(data, size))) {
+        m_error = errno;
+        return -1;
+    }
+    return size;
+}
+
+void SafeSaveFile::commit() {
+    close();
+    if (m_error != 0) fail(m_error);
+    if (::fchmod(m_fd, static_cast<mode_t>(m_mode)) != 0 || ::fsync(m_fd) != 0) fail(errno);
+    const int fd = std::exchange(m_fd, -1);
+    // A late write error shows at the close.
+    if (::close(fd) != 0) fail(errno);
+    m_renamed = ::rename(m_temporary.c_str(), m_target.c_str()) == 0;
+    if (!m_renamed || !syncFolder(m_target)) fail(errno);
+}
+
+void saveFileSafely(const std::filesystem::path& path, QByteArrayView bytes) {
+    SafeSaveFile file(path);
+    file.write(bytes.data(), bytes.size());
+    file.commit();
 }
 
 void reportFileSizeLimitAsError() {

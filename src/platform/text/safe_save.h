@@ -4,9 +4,11 @@
 // and the bytes are on the disk.
 
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace tessar {
 
@@ -20,6 +22,36 @@ public:
 private:
     QString m_path;
     QString m_reason;
+};
+
+// A file written a piece at a time through a temporary file beside it, for writers that
+// stream (QPdfWriter): commit() then replaces the file at `path` as saveFileSafely does.
+// Dropped without a commit, or after a failed write, the temporary goes and the old file
+// stays as it was.
+class SafeSaveFile : public QIODevice {
+public:
+    // Creates the temporary, open for writing; throws FileWriteError.
+    explicit SafeSaveFile(const std::filesystem::path& path);
+    ~SafeSaveFile() override;
+
+    // Gives the temporary the old file's mode, puts it on the disk and renames it over the
+    // file. Throws FileWriteError with the reason of the first write that failed, if any.
+    void commit();
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    [[noreturn]] void fail(int error) const;
+
+    std::filesystem::path m_path;    // as the caller named it, for the error
+    std::filesystem::path m_target;  // the file replaced: a link's target
+    unsigned m_mode = 0;
+    std::string m_temporary;
+    int m_fd = -1;
+    bool m_renamed = false;
+    int m_error = 0;  // of the first failed write
 };
 
 // Replaces the file at `path` (through a symbolic link, its target) by `bytes`. The new file
