@@ -127,6 +127,26 @@ TEST(NameSearch, TypingFindsWhatASearchFromScratchFinds) {
     }
 }
 
+// Long enough to be searched in parts on several threads: the matches come in list order, and
+// narrowing them finds what a search from scratch finds.
+TEST(NameSearch, ALongListIsSearchedAndNarrowedInListOrder) {
+    const CardList kinds = listOf({"Ash Wolf", "Stone Ash", "Amber Knight", "ASHEN tower"});
+    CardList shown;
+    for (std::size_t i = 0; i < 200003; ++i) shown.append(kinds.at(i % 4));
+    std::vector<std::size_t> begins, contains, narrowed;
+    for (std::size_t i = 0; i < shown.count(); ++i) {
+        if (i % 4 == 0 || i % 4 == 3) begins.push_back(i);
+        if (i % 4 != 2) contains.push_back(i);
+        if (i % 4 == 3) narrowed.push_back(i);
+    }
+    EXPECT_EQ(matchingPositions(shown, "ash", kSearchBegins), begins);
+    NameSearch search;
+    EXPECT_EQ(search.find(shown, "as", kSearchContains), contains);
+    EXPECT_EQ(search.find(shown, "ashe", kSearchContains), narrowed);
+    EXPECT_EQ(search.find(shown, "ashe", kSearchContains),
+              matchingPositions(shown, "ashe", kSearchContains));
+}
+
 TEST(NameSearch, DropListHeightFollowsTheMode) {
     EXPECT_EQ(dropListHeight(kSearchBegins), 70);
     EXPECT_EQ(dropListHeight(kSearchContains), 78);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/catalogue/text.h"
+#include "core/parallel/work_parts.h"
 
 namespace tessar {
 
@@ -11,14 +12,17 @@ bool NameMatches(std::string_view name, std::string_view text, int mode) {
     return mode == kSearchBegins ? startsWithFolded(name, text) : containsFolded(name, text);
 }
 
+namespace {
+
+// A search over fewer names runs on the calling thread alone.
+constexpr std::size_t kNamesPerPart = 32768;
+
+}  // namespace
+
 std::vector<std::size_t> matchingPositions(const CardList& list, std::string_view text, int mode) {
-    std::vector<std::size_t> positions;
-    std::size_t position = 0;
-    for (const Card* card : list) {
-        if (NameMatches(card->name(), text, mode)) positions.push_back(position);
-        ++position;
-    }
-    return positions;
+    return keptPositions(
+        list.count(), kNamesPerPart, [](std::size_t i) { return i; },
+        [&](std::size_t position) { return NameMatches(list.at(position).name(), text, mode); });
 }
 
 const std::vector<std::size_t>& NameSearch::find(const CardList& list, std::string_view text,
@@ -26,9 +30,11 @@ const std::vector<std::size_t>& NameSearch::find(const CardList& list, std::stri
     const bool narrows = !m_text.empty() && text.starts_with(m_text) && mode == m_mode &&
                          list.stamp() == m_listStamp;
     if (narrows) {
-        std::erase_if(m_positions, [&](std::size_t position) {
-            return !NameMatches(list.at(position).name(), text, mode);
-        });
+        m_positions = keptPositions(
+            m_positions.size(), kNamesPerPart, [&](std::size_t i) { return m_positions[i]; },
+            [&](std::size_t position) {
+                return NameMatches(list.at(position).name(), text, mode);
+            });
     } else {
         m_positions = matchingPositions(list, text, mode);
     }

@@ -28,4 +28,25 @@ std::vector<WorkPart> splitPositions(std::size_t count, std::size_t minPart);
 // done. An exception from a part is thrown again then, the one of the earliest part.
 void runParts(const std::vector<WorkPart>& parts, const std::function<void(const WorkPart&)>& work);
 
+// The positions at(0), ..., at(count - 1) for which keep(position) holds, in that order,
+// tested in parts of at least `minPart` on the allowed threads. Neither may throw.
+template <typename At, typename Keep>
+std::vector<std::size_t> keptPositions(std::size_t count, std::size_t minPart, At at, Keep keep) {
+    const std::vector<WorkPart> parts = splitPositions(count, minPart);
+    std::vector<std::vector<std::size_t>> kept(parts.size());
+    runParts(parts, [&](const WorkPart& part) {
+        for (std::size_t i = part.begin; i < part.end; ++i)
+            if (const std::size_t position = at(i); keep(position))
+                kept[part.index].push_back(position);
+    });
+    if (kept.size() == 1) return std::move(kept.front());
+    std::size_t total = 0;
+    for (const std::vector<std::size_t>& part : kept) total += part.size();
+    std::vector<std::size_t> joined;
+    joined.reserve(total);
+    for (const std::vector<std::size_t>& part : kept)
+        joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
+
 }  // namespace tessar
