@@ -17,6 +17,7 @@
 #include "ui/analysis/colors.h"
 #include "ui/analysis/mana.h"
 #include "ui/analysis/stats.h"
+#include "ui/hand/hand.h"
 #include "ui/print/print.h"
 
 namespace tessar::test {
@@ -50,7 +51,7 @@ TEST_F(CaptionFitTest, EveryCaptionFitsItsControlInEveryWindow) {
     const std::vector<std::pair<const char*, QWidget*>> windows = {
         {"main", forms.tessarf}, {"Deck Creator", forms.userf}, {"Mana slots", forms.manaf},
         {"print", forms.printf}, {"Statistics", forms.statsf},  {"Deck colors", forms.colorform},
-        {"about", forms.aboutf}};
+        {"about", forms.aboutf}, {"Sample hand", forms.handf}};
     std::cout << "font: " << QFontInfo(programFont()).family().toStdString() << ", "
               << QFontInfo(programFont()).pixelSize() << " px, stretch " << programFont().stretch()
               << "\n";
