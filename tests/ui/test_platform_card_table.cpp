@@ -185,10 +185,6 @@ TEST_F(CardTableLookTest, CellsLookAsTheStylePaintsThem) {
     const QString style = QApplication::style()->name();
     ASSERT_TRUE(style == u"fusion" || style == u"windows") << "cells painted by the style only";
     const std::string edge = "Æther Renée “Café” … © Страж 龍";
-    // "x" and 40 blanks, built without `"x" + std::string(...)`, on which GCC 12's optimiser
-    // warns of an overlapping copy that cannot happen.
-    std::string padded(41, ' ');
-    padded[0] = 'x';
     m_model.changeCards([&] {
         m_cards.clear();
         CardList unusedDefault;
@@ -196,7 +192,8 @@ TEST_F(CardTableLookTest, CellsLookAsTheStylePaintsThem) {
         m_cards.append(makeCard("Æther Spirit", {"", "W", "", "", "", "", "", "", "", ""}, 0));
         m_cards.append(makeCard(edge, std::vector<std::string>(10, edge), 1));
         m_cards.append(makeCard("", std::vector<std::string>(10, "x\ty"), -1));
-        m_cards.append(makeCard("trailing space ", std::vector<std::string>(10, padded), -1));
+        m_cards.append(makeCard("trailing space ",
+                                std::vector<std::string>(10, "x" + std::string(40, ' ')), -1));
     });
     ASSERT_GT(m_icons.count(), 1);
     const int rows = m_model.rowCount();
