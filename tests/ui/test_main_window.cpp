@@ -484,6 +484,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Ash Wolf", "Fire Shard", "Blue Shell", "Marsh Shadow"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(MainWindowTest, HeldEnterFiltersOnceWhenLetGo) {
+    auto window = makeWindow();
+    window->show();
+    OptionsPanel* options = control<OptionsPanel>(*window, "Panel2");
+    options->Edit2()->setText("black");
+    const std::vector<std::string> all = shownNames(*window);
+    // Auto-repeat sends a release with every repeated press while the key is held.
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(options->Edit2(), &repeated);
+    EXPECT_EQ(shownNames(*window), all);
+    QTest::keyRelease(options->Edit2(), Qt::Key_Return);
+    EXPECT_EQ(shownNames(*window), (std::vector<std::string>{"Shade Hunter", "Marsh Shadow"}));
+}
+
 TEST_F(MainWindowTest, FiltersStackAndDefaultBringsAllBack) {
     auto window = makeWindow();
     window->show();

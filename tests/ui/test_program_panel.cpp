@@ -100,6 +100,10 @@ TEST_F(ProgramPanelTest, GlowPaintsTheLetteringInEachTicksColourUntilF12) {
     EXPECT_TRUE(glow->running());
     QTest::keyRelease(control<DetailsPanel>(window, "Panel1")->Edit1(), Qt::Key_F11);
     EXPECT_TRUE(glow->running());
+    // Held down, the key repeats its release: not the one that counts.
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_F12, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(control<DetailsPanel>(window, "Panel1")->Edit1(), &repeated);
+    EXPECT_TRUE(glow->running());
     QTest::keyRelease(control<DetailsPanel>(window, "Panel1")->Edit1(), Qt::Key_F12);
     EXPECT_FALSE(glow->running());
     // The corner keeps the last frame.

@@ -64,8 +64,10 @@ void LetteringGlowCorner::FormKeyUp(int key) {
 }
 
 bool LetteringGlowCorner::eventFilter(QObject* watched, QEvent* event) {
+    // A held key repeats its release too: only the one that lets go counts.
     if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == window())
+        static_cast<QWidget*>(watched)->window() == window() &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
         FormKeyUp(static_cast<QKeyEvent*>(event)->key());
     return QWidget::eventFilter(watched, event);
 }

@@ -104,7 +104,9 @@ void OptionsPanel::buildFilter() {
 }
 
 bool OptionsPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_edit2 && event->type() == QEvent::KeyRelease) {
+    // A held Enter repeats its release too: the filter runs once, when the key is let go.
+    if (watched == m_edit2 && event->type() == QEvent::KeyRelease &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) emit Edit2EnterReleased();
     }
