@@ -36,6 +36,34 @@ TEST(QtDesktopShell, HandsALongAddressOnWhole) {
     EXPECT_EQ(catcher.urls.front().toString(), address);
 }
 
+struct AddressCase {
+    const char* name;
+    const char* address;
+    const char* handedOn;  // as the browser gets it
+};
+
+class AddressTest : public ::testing::TestWithParam<AddressCase> {};
+
+// Percent signs of an address stay as written: "%20" is not encoded again into "%2520".
+TEST_P(AddressTest, GoesOnAsWritten) {
+    const AddressCase& c = GetParam();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QtDesktopShell().OpenWithShell(QString::fromUtf8(c.address));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls.front().toEncoded(), QByteArray(c.handedOn));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, AddressTest,
+    ::testing::Values(AddressCase{"EncodedSpace", "https://tessar.example.org/a%20b?r=1",
+                                  "https://tessar.example.org/a%20b?r=1"},
+                      // A lone "%" can only be written "%25" in an address.
+                      AddressCase{"LonePercent", "https://tessar.example.org/a%20b&r=100%",
+                                  "https://tessar.example.org/a%20b&r=100%25"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 TEST(QtDesktopShell, ABareHostOpensAsAWebAddress) {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
