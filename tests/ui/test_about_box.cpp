@@ -102,7 +102,7 @@ TEST_F(AboutBoxTest, OkClosesTheBox) {
     EXPECT_EQ(m_box.result(), QDialog::Accepted);
 }
 
-// The address is handed on whole, however long.
+// The address is handed on whole, however long; on the plaque it ends in "…".
 TEST(AboutBoxLink, OpensTheWholeAddressFromThePicture) {
     const QString address = QStringLiteral("https://tessar.example.org/") +
                             QString(100, QLatin1Char('x')) + QStringLiteral("/end");
@@ -110,7 +110,12 @@ TEST(AboutBoxLink, OpensTheWholeAddressFromThePicture) {
     Taboutf box(shell, address);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    EXPECT_EQ(box.Active_Label1()->text(), address);
+    const QLabel* link = box.Active_Label1();
+    EXPECT_TRUE(link->text().endsWith(u'…'));
+    EXPECT_TRUE(address.startsWith(link->text().chopped(1)));
+    EXPECT_LE(link->fontMetrics().horizontalAdvance(link->text()), link->width());
+    EXPECT_EQ(link->geometry(), QRect(106, 160, 111, 13));
+    EXPECT_EQ(link->toolTip(), address);
     QTest::mouseMove(box.windowHandle(), QPoint(150, 120));
     QTest::mouseMove(box.windowHandle(), QPoint(112, 166));
     QTest::mouseClick(box.Active_Label1(), Qt::LeftButton, {}, QPoint(6, 6));

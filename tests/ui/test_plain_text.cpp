@@ -85,7 +85,10 @@ TEST_P(PlainTextTest, DetailsPanelShowsTheCardsFieldsAsTyped) {
 TEST_P(PlainTextTest, AboutLinkShowsTheAddressAsTyped) {
     RecordingDesktopShell shell;
     const Taboutf about(shell, hostile());
-    expectShownAsTyped(about.Active_Label1(), hostile());
+    const QLabel* link = about.Active_Label1();
+    // An address too long for the plaque ends in "…" there.
+    expectShownAsTyped(link,
+                       link->fontMetrics().elidedText(hostile(), Qt::ElideRight, link->width()));
 }
 
 TEST_P(PlainTextTest, EveryMessageBoxShowsItsTextAsTyped) {

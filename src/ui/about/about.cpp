@@ -68,8 +68,10 @@ Taboutf::Taboutf(DesktopShell& shell, QString authorAddress, QWidget* parent)
     m_link = makeLabel(m_authorAddress, labelFont(QStringLiteral("Arial")),
                        QRect(106, 160, 111, 13), this);
     m_link->setCursor(Qt::PointingHandCursor);
-    // A longer address keeps its left edge and grows to the right.
-    m_link->resize(std::max(m_link->width(), m_link->sizeHint().width()), m_link->height());
+    // An address too long for the plaque ends in "…" on it; the whole one opens all the same.
+    m_link->setText(
+        m_link->fontMetrics().elidedText(m_authorAddress, Qt::ElideRight, m_link->width()));
+    m_link->setToolTip(m_authorAddress);
 
     m_ok = makeSilverButton(tr("OK"), QRect(120, 174, 73, 17), this);
     m_ok->setAlternativeFill(false);
