@@ -49,7 +49,7 @@ TEST_P(ManaSlotOfFails, WithTheConversionError) {
         ManaSlotOf(GetParam().cost);
         ADD_FAILURE() << "no error";
     } catch (const ConversionError& e) {
-        EXPECT_STREQ(e.what(), GetParam().text.c_str());
+        EXPECT_EQ(e.text(), GetParam().text);
     }
 }
 
@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadCostCase{"InnerSpace", "2 R", "' ' is not a valid integer value"},
                     BadCostCase{"Bracket", "(2)", "'(' is not a valid integer value"},
                     BadCostCase{"Plus", "1+1", "'+' is not a valid integer value"},
-                    BadCostCase{"InnerTab", "R\tG", "'\t' is not a valid integer value"}),
+                    BadCostCase{"InnerTab", "R\tG", "'\t' is not a valid integer value"},
+                    // The text goes on past the NUL.
+                    BadCostCase{"Nul", std::string("R\0G", 3),
+                                std::string("'\0' is not a valid integer value", 32)}),
     [](const auto& p) { return std::string(p.param.label); });
 
 struct PercentCase {
@@ -131,6 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                              "1 mana: A",
                              "- - - - - - - - - -",
                              "stopped at 1: ' ' is not a valid integer value"},
+                    PassCase{"StopsAtNulInTheCost",
+                             {{"A", "1", "", ""}, {"B", std::string("2\0R", 3), "", ""}},
+                             "1 mana: A",
+                             "- - - - - - - - - -",
+                             std::string("stopped at 1: '\0' is not a valid integer value", 46)},
                     PassCase{"StopsAtShortCardWithoutCost",
                              {{"A", "1", "", ""}, {"B", "", "", "", 1}},
                              "1 mana: A",

@@ -238,6 +238,14 @@ TEST_F(AnalysisTest, ManaSlotsKeepTheirLabelsUntilAPassWritesThem) {
     EXPECT_EQ(rowsOf(m_manaf->lists()[3]), QStringList({"Angel"}));
     EXPECT_TRUE(rowsOf(m_manaf->lists()[0]).isEmpty());
     EXPECT_EQ(m_manaf->percentages()[0]->text(), "33%");
+    // A NUL byte in the cost is in the text as it is, and the text goes on after it.
+    m_userf->bclearClick();
+    m_dialogs.clear();
+    addShortCard("Nul Cost", {"Red", std::string("1\0R", 3), "Instant"});
+    returnTo(m_manaf, m_userf);
+    ASSERT_EQ(m_dialogs.shown().size(), 1u);
+    EXPECT_EQ(m_dialogs.shown()[0].text,
+              QStringLiteral("'") + QChar(0) + QStringLiteral("' is not a valid integer value"));
 }
 
 struct OnTopCase {

@@ -6,6 +6,7 @@
 #include <exception>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,17 @@
 #include "core/user_text.h"
 
 namespace tessar {
+
+// An error that stops a pass with a text that may hold any byte, a NUL too, where what() would
+// end.
+class PassError : public std::runtime_error {
+public:
+    explicit PassError(const std::string& text) : std::runtime_error(text), m_text(text) {}
+    const std::string& text() const { return m_text; }
+
+private:
+    std::string m_text;
+};
 
 // One list box of an analysis window.
 struct AnalysisList {
@@ -60,6 +72,9 @@ bool visitCards(const CardList& list, AnalysisPass& pass, Visit visit) {
         for (std::size_t i = part.begin; i < part.end; ++i) {
             try {
                 visit(i, list.at(i), lists);
+            } catch (const PassError& e) {
+                stops[part.index] = AnalysisStop{i, e.text()};
+                return;
             } catch (const std::exception& e) {
                 stops[part.index] = AnalysisStop{i, e.what()};
                 return;

@@ -16,7 +16,7 @@ std::string conversionText(char c) {
 
 }  // namespace
 
-ConversionError::ConversionError(char c) : std::runtime_error(conversionText(c)) {}
+ConversionError::ConversionError(char c) : PassError(conversionText(c)) {}
 
 int ManaSlotOf(std::string_view cost) {
     const std::string_view text = trimControls(cost);

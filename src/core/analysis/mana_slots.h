@@ -14,8 +14,8 @@
 namespace tessar {
 
 // A cost character that is below ':' yet neither a digit nor '/': "'%s' is not a valid integer
-// value" with the character in place of %s.
-class ConversionError : public std::runtime_error {
+// value" with the character in place of %s, whichever byte it is.
+class ConversionError : public PassError {
 public:
     explicit ConversionError(char c);
 };
