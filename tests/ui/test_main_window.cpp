@@ -415,9 +415,12 @@ TEST_F(MainWindowTest, TabReachesOnlyTheControlsTheUserCanSee) {
         return std::find(met.begin(), met.end(), widget) != met.end();
     };
 
-    // Shut, the filter lies behind the details panel; the closed drop list is 0 pixels high.
+    // Shut, the filter lies behind the details panel and only its title shows; the closed drop
+    // list is 0 pixels high.
     std::vector<QWidget*> met = tabRound();
-    for (const QWidget* widget : met) EXPECT_FALSE(options->isAncestorOf(widget));
+    for (const QWidget* widget : met)
+        EXPECT_TRUE(!options->isAncestorOf(widget) || widget == options->lopt());
+    EXPECT_TRUE(meets(met, options->lopt()));
     EXPECT_FALSE(meets(met, control<DetailsPanel>(*window, "Panel1")->lbd()));
     EXPECT_TRUE(meets(met, control<DetailsPanel>(*window, "Panel1")->Edit1()));
     EXPECT_TRUE(meets(met, control<QCheckBox>(*window, "cbontop")));
@@ -430,6 +433,60 @@ TEST_F(MainWindowTest, TabReachesOnlyTheControlsTheUserCanSee) {
     slideToEnd(*options);
     met = tabRound();
     EXPECT_FALSE(meets(met, options->Edit2()));
+}
+
+struct TitleKeyCase {
+    const char* name;
+    Qt::Key key;
+};
+
+class OptionsTitleKey : public MainWindowTest,
+                        public ::testing::WithParamInterface<TitleKeyCase> {};
+
+// The title takes the focus with the look a mouse over it gives, and its key opens the panel.
+TEST_P(OptionsTitleKey, OpensThePanel) {
+    auto window = makeWindow();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    OptionsPanel* options = control<OptionsPanel>(*window, "Panel2");
+    options->lopt()->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(options->hoverFrameShown());
+    QTest::keyClick(options->lopt(), GetParam().key);
+    ASSERT_TRUE(options->Timer4().isActive());
+    slideToEnd(*options);
+    EXPECT_EQ(options->y(), 88);
+    options->Edit2()->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(options->hoverFrameShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, OptionsTitleKey,
+                         ::testing::Values(TitleKeyCase{"Return", Qt::Key_Return},
+                                           TitleKeyCase{"Enter", Qt::Key_Enter},
+                                           TitleKeyCase{"Space", Qt::Key_Space}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// The card text's box has no frame of its own: with the focus it shows a dotted one.
+TEST_F(MainWindowTest, CardTextBoxMarksItsFocus) {
+    auto window = makeWindow();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QScrollArea* box = control<DetailsPanel>(*window, "Panel1")->ScrollBox1();
+    const QColor ink = box->palette().color(QPalette::WindowText);
+    const auto marked = [&] {
+        const QImage shown =
+            window->grab(QRect(box->mapTo(window, QPoint(0, 0)), box->size())).toImage();
+        // Dots down the left edge, a third of its pixels at least.
+        int dots = 0;
+        for (int y = 0; y < shown.height(); ++y) dots += QColor(shown.pixel(0, y)) == ink ? 1 : 0;
+        return dots * 3 >= shown.height();
+    };
+    EXPECT_FALSE(marked());
+    box->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(marked());
+    control<DetailsPanel>(*window, "Panel1")->Edit1()->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(marked());
 }
 
 TEST_F(MainWindowTest, TitleUnderlinesWhilePressed) {

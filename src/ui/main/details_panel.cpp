@@ -11,6 +11,7 @@
 #include "platform/paint/artwork.h"
 #include "platform/paint/edition_icon_list.h"
 #include "platform/text/text_codec.h"
+#include "platform/widgets/focus_mark.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/name_list_model.h"
 #include "platform/widgets/plain_label.h"
@@ -86,6 +87,8 @@ void DetailsPanel::buildRows() {
     m_scrollBox1 = new QScrollArea(this);
     m_scrollBox1->setGeometry(kValueX, kRows[kCardTextRow].y, 321, 81);
     m_scrollBox1->setFrameShape(QFrame::NoFrame);
+    // A Tab stop, so the keys scroll a long text: without a frame, its focus needs a mark.
+    markFocus(m_scrollBox1);
     m_scrollBox1->setWidgetResizable(false);
     m_scrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_scrollBox1->viewport()->setAutoFillBackground(false);

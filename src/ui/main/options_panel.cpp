@@ -36,6 +36,10 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {
     connect(m_lopt, &Active_Label::OnMouseLeave, this, &OptionsPanel::loptMouseLeave);
     connect(m_lopt, &Active_Label::mousePressed, this, &OptionsPanel::loptMouseDown);
     connect(m_lopt, &Active_Label::mouseReleased, this, &OptionsPanel::loptMouseUp);
+    // From the keyboard: Tab gives the title the look the mouse over it gives, Enter or Space
+    // clicks it.
+    m_lopt->setFocusPolicy(Qt::TabFocus);
+    m_lopt->installEventFilter(this);
 
     m_timer4.setInterval(55);
     connect(&m_timer4, &QTimer::timeout, this, &OptionsPanel::Timer4Timer);
@@ -104,6 +108,19 @@ void OptionsPanel::buildFilter() {
 }
 
 bool OptionsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_lopt) {
+        if (event->type() == QEvent::FocusIn) loptMouseEnter();
+        if (event->type() == QEvent::FocusOut) loptMouseLeave();
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat() &&
+                (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                 key->key() == Qt::Key_Space)) {
+                loptClick();
+                return true;
+            }
+        }
+    }
     // A held Enter repeats its release too: the filter runs once, when the key is let go.
     if (watched == m_edit2 && event->type() == QEvent::KeyRelease &&
         !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
