@@ -213,10 +213,11 @@ struct FileReader {
     FileText decode(std::string_view bytes, const std::filesystem::path& file) {
         const FileEncoding detected = detectFileEncoding(bytes);
         if (!detected.convert) return detected.file;
-        // Room for the longest form; only the pages written are taken.
+        // Room for the longest form, and to spare, so that the next slightly larger file does
+        // not take (and touch) a new buffer; only the pages written are taken.
         if (converted.size() < bytes.size() * 3) {
             try {
-                converted = LargeMapping(bytes.size() * 3);
+                converted = LargeMapping(std::max(bytes.size() * 3, converted.size() * 3 / 2));
             } catch (const std::bad_alloc&) {
                 fail("Cannot read", file, std::strerror(ENOMEM));
             }
