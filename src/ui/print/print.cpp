@@ -90,10 +90,16 @@ void Tprintf::paintbtm(QPainter& painter) {
     painter.drawImage(0, 0, m_shown);
 }
 
+void Tprintf::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!m_shown.isNull() && frameGeometry().size() != m_centredOuter) centreOnScreen();
+}
+
 void Tprintf::centreOnScreen() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     const QSize outer = frameGeometry().size();
+    m_centredOuter = outer;
     const QRect whole = screen->geometry();
     move((whole.width() - outer.width()) / 2, (whole.height() - outer.height()) / 2);
 }

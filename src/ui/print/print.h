@@ -41,6 +41,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The window manager frames the window only after it is first shown: a page on show is
+    // centred again with its frame, where the later pages come.
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // The preview's paint handler while a page is on show: the page, unscaled, at (0, 0).
@@ -51,6 +54,7 @@ private:
     Dialogs& m_dialogs;
     std::unique_ptr<Printer> m_printer;
     QImage m_shown;
+    QSize m_centredOuter;  // the outer size the last centring went by
 };
 
 }  // namespace tessar
