@@ -15,7 +15,7 @@ bool NameMatches(std::string_view name, std::string_view text, int mode) {
 namespace {
 
 // A search over fewer names runs on the calling thread alone.
-constexpr std::size_t kNamesPerPart = 32768;
+constexpr std::size_t kNamesPerPart = 4096;
 
 }  // namespace
 
