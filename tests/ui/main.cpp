@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
     if (!home.isValid() || !runtime.isValid()) return 2;
     const QDir homeDir(home.path());
     qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(homeDir.filePath(".local/share")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(homeDir.filePath(".config")));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(homeDir.filePath(".cache")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(homeDir.filePath(QStringLiteral(".local/share"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(homeDir.filePath(QStringLiteral(".config"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(homeDir.filePath(QStringLiteral(".cache"))));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
 
     QApplication app(argc, argv);

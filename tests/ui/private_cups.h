@@ -66,8 +66,9 @@ public:
 
         m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
         m_cupsd.start(QStringLiteral("cupsd"),
-                      {QStringLiteral("-f"), QStringLiteral("-c"), root.filePath("conf/cupsd.conf"),
-                       QStringLiteral("-s"), root.filePath("conf/cups-files.conf")});
+                      {QStringLiteral("-f"), QStringLiteral("-c"),
+                       root.filePath(QStringLiteral("conf/cupsd.conf")), QStringLiteral("-s"),
+                       root.filePath(QStringLiteral("conf/cups-files.conf"))});
         if (!m_cupsd.waitForStarted(5000)) return;
         if (!waitFor([] { return schedulerRunning(); })) return;
         if (!run(QStringLiteral("lpadmin"),

@@ -40,9 +40,9 @@ TEST_F(AboutBoxTest, IsABorderlessBoxWithItsTextsInPlace) {
     EXPECT_EQ(m_box.Active_Label2()->text(),
               QStringLiteral("Tessar Reader v ") + QString::fromUtf8(kVersion));
     EXPECT_EQ(m_box.Active_Label2()->geometry(), QRect(110, 148, 97, 15));
-    EXPECT_EQ(m_box.Active_Label1()->text(), "tessar.example.org");
+    EXPECT_EQ(m_box.Active_Label1()->text(), QStringLiteral("tessar.example.org"));
     EXPECT_EQ(m_box.Active_Label1()->pos(), QPoint(106, 160));
-    EXPECT_EQ(m_box.FlatButton1()->text(), "OK");
+    EXPECT_EQ(m_box.FlatButton1()->text(), QStringLiteral("OK"));
     EXPECT_EQ(m_box.FlatButton1()->geometry(), QRect(120, 174, 73, 17));
     EXPECT_EQ(linkColour(), QColor(Qt::white));
 }

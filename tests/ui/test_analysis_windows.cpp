@@ -95,7 +95,7 @@ TEST_P(AnalysisLayout, FixedCentredWindowWithItsListsAndOkButton) {
     const QList<TFlatButton*> buttons = window->findChildren<TFlatButton*>();
     ASSERT_EQ(buttons.size(), 1);
     const TFlatButton* ok = buttons.front();
-    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
     EXPECT_EQ(ok->geometry(), QRect(8, 8, 89, 25));
     EXPECT_EQ(ok->parentWidget()->geometry(), QRect(c.okPanel, QSize(105, 41)));
     EXPECT_EQ(ok->parentWidget()->palette().color(QPalette::Window), QColor(128, 128, 255));
@@ -109,19 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, AnalysisLayout,
     ::testing::Values(LayoutCase{"Statistics",
                                  [](ProgramForms& f) -> QWidget* { return &f.statsf(); },
-                                 "Statistics",
+                                 QStringLiteral("Statistics"),
                                  {617, 391},
                                  {8, 24},
                                  {488, 336}},
                       LayoutCase{"ManaSlots",
                                  [](ProgramForms& f) -> QWidget* { return &f.manaf(); },
-                                 "Mana slots",
+                                 QStringLiteral("Mana slots"),
                                  {617, 375},
                                  {8, 24},
                                  {256, 320}},
                       LayoutCase{"DeckColors",
                                  [](ProgramForms& f) -> QWidget* { return &f.colorform(); },
-                                 "Deck colors",
+                                 QStringLiteral("Deck colors"),
                                  {618, 400},
                                  {8, 24},
                                  {256, 352}}),
@@ -133,18 +133,23 @@ TEST_F(AnalysisTest, StatisticsRecountsTheDeckAtEveryActivationOnly) {
     ASSERT_TRUE(waitUntilActive(m_statsf));
     EXPECT_EQ(shared().Statistics, StatsOfDeck::Deck);
     // "Summon ..." is no type of its own: Else.
-    EXPECT_EQ(rowsOf(m_statsf->lists()[6]), QStringList({"Angel", "Zombie"}));
-    EXPECT_EQ(rowsOf(m_statsf->lists()[4]), QStringList({"Stone Wall"}));
-    EXPECT_EQ(rowsOf(m_statsf->lists()[9]), QStringList({"Stone Wall", "Zombie"}));
+    EXPECT_EQ(rowsOf(m_statsf->lists()[6]),
+              QStringList({QStringLiteral("Angel"), QStringLiteral("Zombie")}));
+    EXPECT_EQ(rowsOf(m_statsf->lists()[4]), QStringList({QStringLiteral("Stone Wall")}));
+    EXPECT_EQ(rowsOf(m_statsf->lists()[9]),
+              QStringList({QStringLiteral("Stone Wall"), QStringLiteral("Zombie")}));
     EXPECT_EQ(textsOf(m_statsf->counts()),
-              QStringList({"0", "0", "0", "0", "1", "0", "2", "1", "0", "2"}));
+              QStringList({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                           QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"),
+                           QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0"),
+                           QStringLiteral("2")}));
 
     // A change while the window is open shows at its next activation, not before.
     addFromCatalogue({kLowerAngel});
-    EXPECT_EQ(m_statsf->counts()[1]->text(), "0");
+    EXPECT_EQ(m_statsf->counts()[1]->text(), QStringLiteral("0"));
     returnTo(m_statsf, m_userf);
-    EXPECT_EQ(rowsOf(m_statsf->lists()[1]), QStringList({"angel"}));
-    EXPECT_EQ(m_statsf->counts()[1]->text(), "1");
+    EXPECT_EQ(rowsOf(m_statsf->lists()[1]), QStringList({QStringLiteral("angel")}));
+    EXPECT_EQ(m_statsf->counts()[1]->text(), QStringLiteral("1"));
 }
 
 // Names outside Windows-1252 stand in the lists whole, and a type or rarity beyond ASCII counts
@@ -173,29 +178,32 @@ TEST_F(AnalysisTest, StatisticsCountsAgainOnlyAfterTheCountedListChanged) {
     // Back with the deck as it was: the same rows, not filled again, nothing chosen.
     returnTo(m_statsf, m_userf);
     EXPECT_EQ(refilled.size(), 0);
-    EXPECT_EQ(rowsOf(other), QStringList({"Angel", "Zombie"}));
+    EXPECT_EQ(rowsOf(other), QStringList({QStringLiteral("Angel"), QStringLiteral("Zombie")}));
     EXPECT_EQ(other->selectedRow(), -1);
     EXPECT_FALSE(other->currentIndex().isValid());
-    EXPECT_EQ(m_statsf->counts()[6]->text(), "2");
+    EXPECT_EQ(m_statsf->counts()[6]->text(), QStringLiteral("2"));
 
     addFromCatalogue({kZombie});
     returnTo(m_statsf, m_userf);
     EXPECT_EQ(refilled.size(), 1);
-    EXPECT_EQ(rowsOf(other), QStringList({"Angel", "Zombie", "Zombie"}));
-    EXPECT_EQ(m_statsf->counts()[6]->text(), "3");
+    EXPECT_EQ(rowsOf(other), QStringList({QStringLiteral("Angel"), QStringLiteral("Zombie"),
+                                          QStringLiteral("Zombie")}));
+    EXPECT_EQ(m_statsf->counts()[6]->text(), QStringLiteral("3"));
 }
 
 TEST_F(AnalysisTest, StatisticsSwitchesToTheShownListWhenAskedWhileOpen) {
     addFromCatalogue({kZombie});
     m_statsf->showCountingDeck();
     ASSERT_TRUE(waitUntilActive(m_statsf));
-    EXPECT_EQ(m_statsf->counts()[6]->text(), "1");
+    EXPECT_EQ(m_statsf->counts()[6]->text(), QStringLiteral("1"));
     // Brought to the front again while it is the active window: it counts the shown list now.
     m_statsf->showCountingShownList();
     EXPECT_EQ(shared().Statistics, StatsOfDeck::ShownList);
     EXPECT_EQ(rowsOf(m_statsf->lists()[6]),
-              QStringList({"Zombie", "Angel", "River Toad", "Ember Fox", "River Toad"}));
-    EXPECT_EQ(rowsOf(m_statsf->lists()[1]), QStringList({"angel"}));
+              QStringList({QStringLiteral("Zombie"), QStringLiteral("Angel"),
+                           QStringLiteral("River Toad"), QStringLiteral("Ember Fox"),
+                           QStringLiteral("River Toad")}));
+    EXPECT_EQ(rowsOf(m_statsf->lists()[1]), QStringList({QStringLiteral("angel")}));
 }
 
 TEST_F(AnalysisTest, StatisticsErrorKeepsTheNamesSoFarAndTheLabels) {
@@ -207,12 +215,12 @@ TEST_F(AnalysisTest, StatisticsErrorKeepsTheNamesSoFarAndTheLabels) {
     addShortCard("Zap", {"Red", "R", "Instant", "", "", "", "", "C"});
     returnTo(m_statsf, m_userf);
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
-    EXPECT_EQ(m_dialogs.shown()[0].kind, "Error");
-    EXPECT_EQ(m_dialogs.shown()[0].text, "List index out of bounds (7)");
-    EXPECT_EQ(rowsOf(m_statsf->lists()[6]), QStringList({"Angel"}));
-    EXPECT_EQ(rowsOf(m_statsf->lists()[1]), QStringList({"Bolt"}));
-    EXPECT_EQ(m_statsf->counts()[6]->text(), "1");
-    EXPECT_EQ(m_statsf->counts()[1]->text(), "0");
+    EXPECT_EQ(m_dialogs.shown()[0].kind, QStringLiteral("Error"));
+    EXPECT_EQ(m_dialogs.shown()[0].text, QStringLiteral("List index out of bounds (7)"));
+    EXPECT_EQ(rowsOf(m_statsf->lists()[6]), QStringList({QStringLiteral("Angel")}));
+    EXPECT_EQ(rowsOf(m_statsf->lists()[1]), QStringList({QStringLiteral("Bolt")}));
+    EXPECT_EQ(m_statsf->counts()[6]->text(), QStringLiteral("1"));
+    EXPECT_EQ(m_statsf->counts()[1]->text(), QStringLiteral("0"));
     EXPECT_TRUE(m_statsf->isVisible());
 }
 
@@ -220,13 +228,19 @@ TEST_F(AnalysisTest, ManaSlotsKeepTheirLabelsUntilAPassWritesThem) {
     click(control<TFlatButton>(*m_userf, "bmana"));
     ASSERT_TRUE(waitUntilActive(m_manaf));
     EXPECT_EQ(textsOf(m_manaf->percentages()),
-              QStringList({"Label11", "Label12", "Label13", "Label14", "Label15", "Label16",
-                           "Label17", "Label1m", "Label1x", "Label1L"}));
+              QStringList({QStringLiteral("Label11"), QStringLiteral("Label12"),
+                           QStringLiteral("Label13"), QStringLiteral("Label14"),
+                           QStringLiteral("Label15"), QStringLiteral("Label16"),
+                           QStringLiteral("Label17"), QStringLiteral("Label1m"),
+                           QStringLiteral("Label1x"), QStringLiteral("Label1L")}));
 
     addFromCatalogue({kZombie, kAngel, kRiverToadAlpha});
     returnTo(m_manaf, m_userf);
     EXPECT_EQ(textsOf(m_manaf->percentages()),
-              QStringList({"33%", "33%", "0%", "33%", "0%", "0%", "0%", "0%", "0%", "0%"}));
+              QStringList({QStringLiteral("33%"), QStringLiteral("33%"), QStringLiteral("0%"),
+                           QStringLiteral("33%"), QStringLiteral("0%"), QStringLiteral("0%"),
+                           QStringLiteral("0%"), QStringLiteral("0%"), QStringLiteral("0%"),
+                           QStringLiteral("0%")}));
 
     // A cost with an inner space stops the layout; the earlier names stay, the labels too.
     m_userf->bclearClick();
@@ -234,10 +248,10 @@ TEST_F(AnalysisTest, ManaSlotsKeepTheirLabelsUntilAPassWritesThem) {
     addShortCard("Bad Cost", {"Red", "1 R", "Instant"});
     returnTo(m_manaf, m_userf);
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
-    EXPECT_EQ(m_dialogs.shown()[0].text, "' ' is not a valid integer value");
-    EXPECT_EQ(rowsOf(m_manaf->lists()[3]), QStringList({"Angel"}));
+    EXPECT_EQ(m_dialogs.shown()[0].text, QStringLiteral("' ' is not a valid integer value"));
+    EXPECT_EQ(rowsOf(m_manaf->lists()[3]), QStringList({QStringLiteral("Angel")}));
     EXPECT_TRUE(rowsOf(m_manaf->lists()[0]).isEmpty());
-    EXPECT_EQ(m_manaf->percentages()[0]->text(), "33%");
+    EXPECT_EQ(m_manaf->percentages()[0]->text(), QStringLiteral("33%"));
     // A NUL byte in the cost is in the text as it is, and the text goes on after it.
     m_userf->bclearClick();
     m_dialogs.clear();
@@ -318,9 +332,11 @@ TEST_F(AnalysisTest, ColorErrorLeavesTheCountsEmpty) {
     m_colorform->showModal();
     ASSERT_TRUE(waitUntilActive(m_colorform));
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
-    EXPECT_EQ(m_dialogs.shown()[0].text, "List index out of bounds (1)");
-    EXPECT_EQ(rowsOf(m_colorform->lists()[0]), QStringList({"Ember Fox"}));
-    EXPECT_EQ(textsOf(m_colorform->counts()), QStringList({"", "", "", "", "", ""}));
+    EXPECT_EQ(m_dialogs.shown()[0].text, QStringLiteral("List index out of bounds (1)"));
+    EXPECT_EQ(rowsOf(m_colorform->lists()[0]), QStringList({QStringLiteral("Ember Fox")}));
+    EXPECT_EQ(textsOf(m_colorform->counts()),
+              QStringList({QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
+                           QStringLiteral(""), QStringLiteral(""), QStringLiteral("")}));
 }
 
 // Whether a pixel of the 3 x 3 square around (x, y) has the colour.
@@ -337,7 +353,9 @@ TEST_F(AnalysisTest, PickDrawsTheCardsLinesAndKeepsThemUntilTheNextPick) {
     m_colorform->showModal();
     ASSERT_TRUE(waitUntilActive(m_colorform));
     EXPECT_EQ(textsOf(m_colorform->counts()),
-              QStringList({"1 cards", "0 cards", "1 cards", "1 cards", "1 cards", "2 cards"}));
+              QStringList({QStringLiteral("1 cards"), QStringLiteral("0 cards"),
+                           QStringLiteral("1 cards"), QStringLiteral("1 cards"),
+                           QStringLiteral("1 cards"), QStringLiteral("2 cards")}));
 
     ListBox* multi = m_colorform->lmulti();
     QTest::mouseClick(multi->viewport(), Qt::LeftButton, {},
@@ -373,7 +391,8 @@ TEST_F(AnalysisTest, PickDrawsTheCardsLinesAndKeepsThemUntilTheNextPick) {
     m_userf->AddCardToDeck(makeCard("Ant", {"Gold", "BG"}, -1));
     m_colorform->showModal();
     ASSERT_TRUE(waitUntilActive(m_colorform));
-    EXPECT_EQ(rowsOf(m_colorform->lmulti()), QStringList({"Ant", "Dryad", "Owl"}));
+    EXPECT_EQ(rowsOf(m_colorform->lmulti()),
+              QStringList({QStringLiteral("Ant"), QStringLiteral("Dryad"), QStringLiteral("Owl")}));
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ void asNobody(QProcess& cli) {
 TEST(CliCheck, FolderThatCannotBeListedIsAnErrorNamingIt) {
     const QTemporaryDir dir;
     ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    const test::UnlistableFolder folder(QFile::encodeName(dir.filePath("spoilers")).toStdString());
+    const test::UnlistableFolder folder(
+        QFile::encodeName(dir.filePath(QStringLiteral("spoilers"))).toStdString());
     const test::CliRun run =
         test::runCli({QStringLiteral("check"), dir.filePath(QStringLiteral("spoilers"))}, asNobody);
     EXPECT_EQ(run.status, 2) << run.err.toStdString();

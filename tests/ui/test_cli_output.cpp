@@ -31,7 +31,7 @@ const QString kAnalysis = QStringLiteral(TESSAR_TEST_DATA "/analysis");
 const OutputCase kOutputCases[] = {
     {"Dump", {QStringLiteral("dump"), kSamples}},
     {"Check", {QStringLiteral("check"), kSamples}},
-    {"Analyse", {QStringLiteral("analyse"), kAnalysis + "/good.tsd", kAnalysis}},
+    {"Analyse", {QStringLiteral("analyse"), kAnalysis + QStringLiteral("/good.tsd"), kAnalysis}},
     {"Help", {QStringLiteral("--help")}},
     {"CommandHelp", {QStringLiteral("dump"), QStringLiteral("--help")}},
     {"Version", {QStringLiteral("--version")}},

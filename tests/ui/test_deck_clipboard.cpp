@@ -38,13 +38,14 @@ TEST_F(DeckClipboardTest, CtrlCCopiesTheDeckAsCountLinesInDeckOrder) {
     addFromCatalogue({kZombie, kRiverToadAlpha, kEmberFox, kRiverToadBeta, kAngel});
     clipboard()->setText(QStringLiteral("left alone"));
     press(Qt::ControlModifier | Qt::Key_C);
-    EXPECT_EQ(clipboard()->text(), "1 Angel\n1 Ember Fox\n2 River Toad\n1 Zombie\n");
+    EXPECT_EQ(clipboard()->text(),
+              QStringLiteral("1 Angel\n1 Ember Fox\n2 River Toad\n1 Zombie\n"));
 
     // An empty deck copies nothing over what the clipboard holds.
     m_userf->bclearClick();
     clipboard()->setText(QStringLiteral("kept"));
     press(Qt::ControlModifier | Qt::Key_C);
-    EXPECT_EQ(clipboard()->text(), "kept");
+    EXPECT_EQ(clipboard()->text(), QStringLiteral("kept"));
 }
 
 TEST_F(DeckClipboardTest, CtrlVAddsAPastedListInOneStep) {
@@ -63,8 +64,9 @@ TEST_F(DeckClipboardTest, CtrlVAddsAPastedListInOneStep) {
     EXPECT_TRUE(shared().DeckModified);
     // "Deck" named no card: one box says so.
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
-    EXPECT_EQ(m_dialogs.shown()[0].kind, "Message");
-    EXPECT_EQ(m_dialogs.shown()[0].text, "Lines of the pasted list that named no card: 1\nDeck");
+    EXPECT_EQ(m_dialogs.shown()[0].kind, QStringLiteral("Message"));
+    EXPECT_EQ(m_dialogs.shown()[0].text,
+              QStringLiteral("Lines of the pasted list that named no card: 1\nDeck"));
     EXPECT_EQ(m_dialogs.shown()[0].owner, m_userf);
 }
 
@@ -114,7 +116,7 @@ TEST_F(DeckClipboardTest, ContextMenuOffersCopyAndPasteWithTheirShortcuts) {
     EXPECT_EQ(entries, (QStringList{QStringLiteral("Copy deck list\tCtrl+C"),
                                     QStringLiteral("Paste deck list\tCtrl+V"),
                                     QStringLiteral("Sample hand\u2026\tCtrl+H")}));
-    EXPECT_EQ(clipboard()->text(), "2 Ember Fox\n");
+    EXPECT_EQ(clipboard()->text(), QStringLiteral("2 Ember Fox\n"));
 }
 
 // A UTF-8 catalogue with names outside Windows-1252: pasted, copied, saved in UTF-8 and loaded.
@@ -126,8 +128,8 @@ TEST_F(DeckClipboardTest, NamesOutsideWindows1252GoThroughWhole) {
     press(Qt::ControlModifier | Qt::Key_V);
     EXPECT_TRUE(m_dialogs.shown().empty());
     press(Qt::ControlModifier | Qt::Key_C);
-    EXPECT_EQ(clipboard()->text(), "1 Winter’s Grip\n2 Страж Камня\n1 龍の巣\n");
-    EXPECT_EQ(deckList()->model()->index(1, 0).data().toString(), "Страж Камня");
+    EXPECT_EQ(clipboard()->text(), QString::fromUtf8("1 Winter’s Grip\n2 Страж Камня\n1 龍の巣\n"));
+    EXPECT_EQ(deckList()->model()->index(1, 0).data().toString(), QString::fromUtf8("Страж Камня"));
 
     m_dialogs.chooseFileNext(filePath(QStringLiteral("frost")));
     m_userf->bsaveClick();

@@ -28,7 +28,7 @@ TEST_F(DeckTest, StartsHiddenWithItsControlsInPlace) {
     makeWindows();
     EXPECT_FALSE(shared().DeckModified);
     EXPECT_FALSE(m_userf->isVisible());
-    EXPECT_EQ(m_userf->windowTitle(), "Deck Creator");
+    EXPECT_EQ(m_userf->windowTitle(), QStringLiteral("Deck Creator"));
     EXPECT_EQ(m_userf->size(), QSize(672, 318));
     EXPECT_TRUE(m_userf->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(m_userf->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -55,16 +55,16 @@ TEST_F(DeckTest, StartsHiddenWithItsControlsInPlace) {
         {control<TFlatButton>(*m_userf, "bcolor"), "Color slots", {328, 33, 57, 25}},
     };
     for (const auto& b : buttons) {
-        EXPECT_EQ(b.button->text(), b.caption);
+        EXPECT_EQ(b.button->text(), QLatin1String(b.caption));
         EXPECT_EQ(b.button->geometry(), b.place) << b.caption;
         EXPECT_EQ(b.button->parentWidget(), control<QWidget>(*m_userf, "Panel1")) << b.caption;
     }
-    EXPECT_EQ(control<QCheckBox>(*m_userf, "cbontop")->text(), "On top");
+    EXPECT_EQ(control<QCheckBox>(*m_userf, "cbontop")->text(), QStringLiteral("On top"));
     EXPECT_EQ(control<QCheckBox>(*m_userf, "cbontop")->geometry(), QRect(402, 6, 57, 17));
     EXPECT_FALSE(control<QCheckBox>(*m_userf, "cbontop")->isChecked());
-    EXPECT_EQ(control<QCheckBox>(*m_userf, "cbmana")->text(), "Mana bitms");
+    EXPECT_EQ(control<QCheckBox>(*m_userf, "cbmana")->text(), QStringLiteral("Mana bitms"));
     EXPECT_TRUE(control<QCheckBox>(*m_userf, "cbmana")->isChecked());
-    EXPECT_EQ(control<QCheckBox>(*m_userf, "cbscale")->text(), "Scale cards");
+    EXPECT_EQ(control<QCheckBox>(*m_userf, "cbscale")->text(), QStringLiteral("Scale cards"));
     EXPECT_FALSE(control<QCheckBox>(*m_userf, "cbscale")->isChecked());
 
     // The deck list has the main table's columns.
@@ -135,13 +135,14 @@ TEST_F(DeckTest, SameCardThreeTimesStandsOnThreeRowsAndIsCountedWhileHidden) {
     // The copy keeps its edition icon: Alpha has a bitmap.
     const QAbstractItemModel* model = control<CardTable>(*m_userf, "uslist")->model();
     EXPECT_FALSE(model->data(model->index(0, 0), Qt::DecorationRole).isNull());
-    EXPECT_EQ(model->data(model->index(0, 10)).toString(), "Alpha");
+    EXPECT_EQ(model->data(model->index(0, 10)).toString(), QStringLiteral("Alpha"));
 
     // The running timer updates the main window's count though the window is hidden.
     EXPECT_FALSE(m_userf->isVisible());
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return control<QLabel>(*m_main, "lcards")->text() == "5 cards"; }, 5000));
-    EXPECT_EQ(m_userf->windowTitle(), "Deck Creator. Total cards in the list: 5");
+        [&] { return control<QLabel>(*m_main, "lcards")->text() == QStringLiteral("5 cards"); },
+        5000));
+    EXPECT_EQ(m_userf->windowTitle(), QStringLiteral("Deck Creator. Total cards in the list: 5"));
 }
 
 TEST_F(DeckTest, CardsOfAnotherEditionKeepTheirOwnFields) {
@@ -149,8 +150,8 @@ TEST_F(DeckTest, CardsOfAnotherEditionKeepTheirOwnFields) {
     addFromCatalogue({kRiverToadBeta});
     const QAbstractItemModel* model = control<CardTable>(*m_userf, "uslist")->model();
     EXPECT_TRUE(model->data(model->index(0, 0), Qt::DecorationRole).isNull());
-    EXPECT_EQ(model->data(model->index(0, 1)).toString(), "Blue");
-    EXPECT_EQ(model->data(model->index(0, 10)).toString(), "Beta");
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), QStringLiteral("Blue"));
+    EXPECT_EQ(model->data(model->index(0, 10)).toString(), QStringLiteral("Beta"));
 }
 
 TEST_F(DeckTest, DeckIsInNameOrderWhateverTheCase) {
@@ -266,7 +267,7 @@ TEST_F(DeckTest, RightClickedCardGoesInThroughTheMenu) {
     EXPECT_EQ(m_main->currentCard()->name(), "Ember Fox");
     ASSERT_EQ(control<QMenu>(*m_main, "pm1")->actions().size(), 1);
     QAction* add = control<QMenu>(*m_main, "pm1")->actions().first();
-    EXPECT_EQ(add->text(), "Add Card to Deck Creator");
+    EXPECT_EQ(add->text(), QStringLiteral("Add Card to Deck Creator"));
     control<QMenu>(*m_main, "pm1")->close();
     add->trigger();
     EXPECT_EQ(deckNames(), (std::vector<std::string>{"Ember Fox"}));
@@ -326,18 +327,19 @@ TEST_F(DeckTest, ClearEmptiesTheDeckWithoutAQuestion) {
     EXPECT_TRUE(m_userf->deck().empty());
     EXPECT_TRUE(shared().DeckModified);
     EXPECT_TRUE(m_dialogs.shown().empty());
-    EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 0");
-    EXPECT_EQ(control<QLabel>(*m_main, "lcards")->text(), "0 cards");
+    EXPECT_EQ(caption(), QStringLiteral("Deck Creator. Total cards in the list: 0"));
+    EXPECT_EQ(control<QLabel>(*m_main, "lcards")->text(), QStringLiteral("0 cards"));
 }
 
 TEST_F(DeckTest, CaptionShowsTheDeckNameOnlyWhileUnmodified) {
     makeWindows();
-    EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 0. Deck name: ");
+    EXPECT_EQ(caption(), QStringLiteral("Deck Creator. Total cards in the list: 0. Deck name: "));
     shared().DeckName = "burn";
-    EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 0. Deck name: burn");
+    EXPECT_EQ(caption(),
+              QStringLiteral("Deck Creator. Total cards in the list: 0. Deck name: burn"));
     addFromCatalogue({kZombie});
-    EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 1");
-    EXPECT_EQ(control<QLabel>(*m_main, "lcards")->text(), "1 cards");
+    EXPECT_EQ(caption(), QStringLiteral("Deck Creator. Total cards in the list: 1"));
+    EXPECT_EQ(control<QLabel>(*m_main, "lcards")->text(), QStringLiteral("1 cards"));
 }
 
 TEST_F(DeckTest, ClickShowsTheLastCardOfThatExactNameInTheMainWindow) {
@@ -360,7 +362,7 @@ TEST_F(DeckTest, ClickOnACardFilteredOutOfTheMainListShowsItsFirstCard) {
     OptionsPanel* options = control<OptionsPanel>(*m_main, "Panel2");
     options->RadioGroup1()->setItemIndex(0);  // colour
     options->RadioGroup2()->setItemIndex(0);  // begins with
-    options->Edit2()->setText("white");
+    options->Edit2()->setText(QStringLiteral("white"));
     m_main->bapplyClick();
     ASSERT_EQ(m_main->lv1().count(), 2u);
     m_main->showCardAt(1);
@@ -371,7 +373,7 @@ TEST_F(DeckTest, ClickOnACardFilteredOutOfTheMainListShowsItsFirstCard) {
     EXPECT_EQ(mainCurrentName(), "Angel");
 
     // With nothing shown in the main window a click changes nothing.
-    options->Edit2()->setText("purple");
+    options->Edit2()->setText(QStringLiteral("purple"));
     m_main->bapplyClick();
     ASSERT_TRUE(m_main->lv1().empty());
     clickRow(control<CardTable>(*m_userf, "uslist"), 0);

@@ -43,35 +43,36 @@ TEST_F(DeckFileTest, SaveWritesEachNameWithCrLfAndNamesTheDeck) {
     addFromCatalogue({kRiverToadAlpha, kEmberFox, kRiverToadBeta});
     save(QStringLiteral("burn"));
 
-    EXPECT_EQ(fileBytes("burn.tsd"), "Ember Fox\r\nRiver Toad\r\nRiver Toad\r\n");
+    EXPECT_EQ(fileBytes(QStringLiteral("burn.tsd")), "Ember Fox\r\nRiver Toad\r\nRiver Toad\r\n");
     EXPECT_FALSE(shared().DeckModified);
     EXPECT_EQ(shared().DeckName, "burn");
-    EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 3. Deck name: burn");
+    EXPECT_EQ(caption(),
+              QStringLiteral("Deck Creator. Total cards in the list: 3. Deck name: burn"));
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
     const Dialogs::FileDialogSpec& dialog = m_dialogs.shown()[0].spec;
-    EXPECT_EQ(m_dialogs.shown()[0].kind, "Save");
-    EXPECT_EQ(dialog.title, "Save deck as");
-    EXPECT_EQ(dialog.filterName, "Tessar Reader's decks");
-    EXPECT_EQ(dialog.pattern, "*.tsd");
-    EXPECT_EQ(dialog.defaultSuffix, "tsd");
+    EXPECT_EQ(m_dialogs.shown()[0].kind, QStringLiteral("Save"));
+    EXPECT_EQ(dialog.title, QStringLiteral("Save deck as"));
+    EXPECT_EQ(dialog.filterName, QStringLiteral("Tessar Reader's decks"));
+    EXPECT_EQ(dialog.pattern, QStringLiteral("*.tsd"));
+    EXPECT_EQ(dialog.defaultSuffix, QStringLiteral("tsd"));
     EXPECT_EQ(dialog.folder, folderPath() + u'/');
     EXPECT_TRUE(dialog.confirmOverwrite);
-    EXPECT_EQ(dialog.fileName, "");
+    EXPECT_EQ(dialog.fileName, QStringLiteral(""));
 
     // The dialog offers the last name chosen; a cancelled save changes nothing.
     addFromCatalogue({kZombie});
     m_dialogs.chooseFileNext(std::nullopt);
     m_userf->bsaveClick();
-    EXPECT_EQ(m_dialogs.shown().back().spec.fileName, filePath("burn.tsd"));
+    EXPECT_EQ(m_dialogs.shown().back().spec.fileName, filePath(QStringLiteral("burn.tsd")));
     EXPECT_TRUE(shared().DeckModified);
-    EXPECT_EQ(fileBytes("burn.tsd"), "Ember Fox\r\nRiver Toad\r\nRiver Toad\r\n");
+    EXPECT_EQ(fileBytes(QStringLiteral("burn.tsd")), "Ember Fox\r\nRiver Toad\r\nRiver Toad\r\n");
 }
 
 TEST_F(DeckFileTest, EmptyDeckGivesAnEmptyFileAndLoadsBackEmpty) {
     makeWindows();
     save(QStringLiteral("nothing.tsd"));
-    EXPECT_EQ(fileBytes("nothing.tsd"), "");
-    EXPECT_TRUE(QFile::exists(filePath("nothing.tsd")));
+    EXPECT_EQ(fileBytes(QStringLiteral("nothing.tsd")), "");
+    EXPECT_TRUE(QFile::exists(filePath(QStringLiteral("nothing.tsd"))));
 
     shared().DeckName.clear();
     load(QStringLiteral("nothing.tsd"));
@@ -85,10 +86,10 @@ TEST_F(DeckFileTest, LoadFindsEachLineInTheWholeCatalogueAndSkipsTheRest) {
     OptionsPanel* options = control<OptionsPanel>(*m_main, "Panel2");
     options->RadioGroup1()->setItemIndex(0);  // colour
     options->RadioGroup2()->setItemIndex(0);  // begins with
-    options->Edit2()->setText("black");
+    options->Edit2()->setText(QStringLiteral("black"));
     m_main->bapplyClick();
     ASSERT_EQ(m_main->lv1().count(), 1u);
-    copyFixture("deck_odd_lines.tsd", "odd.tsd");
+    copyFixture(QStringLiteral("deck_odd_lines.tsd"), QStringLiteral("odd.tsd"));
     load(QStringLiteral("odd.tsd"));
 
     EXPECT_EQ(deckNames(), (std::vector<std::string>{"Ember Fox", "River Toad", "Zombie"}));
@@ -96,11 +97,11 @@ TEST_F(DeckFileTest, LoadFindsEachLineInTheWholeCatalogueAndSkipsTheRest) {
     EXPECT_EQ(m_userf->deck().at(1).field(9), "Alpha");
     EXPECT_FALSE(shared().DeckModified);
     EXPECT_EQ(shared().DeckName, "odd");
-    EXPECT_EQ(shownKinds(), QStringList{"Open"});
+    EXPECT_EQ(shownKinds(), QStringList{QStringLiteral("Open")});
     const Dialogs::FileDialogSpec& dialog = m_dialogs.shown()[0].spec;
-    EXPECT_EQ(dialog.title, "Load deck");
-    EXPECT_EQ(dialog.filterName, "Tessar Reader's decks");
-    EXPECT_EQ(dialog.pattern, "*.tsd");
+    EXPECT_EQ(dialog.title, QStringLiteral("Load deck"));
+    EXPECT_EQ(dialog.filterName, QStringLiteral("Tessar Reader's decks"));
+    EXPECT_EQ(dialog.pattern, QStringLiteral("*.tsd"));
     EXPECT_EQ(dialog.folder, folderPath() + u'/');
     EXPECT_FALSE(dialog.confirmOverwrite);
 }
@@ -121,16 +122,16 @@ TEST_F(DeckFileTest, SavedDeckLoadsBackAsTheCataloguesFirstCardsOfThoseNames) {
 
 TEST_F(DeckFileTest, LoadOverAChangedDeckAsksFirst) {
     makeWindows();
-    copyFixture("deck_odd_lines.tsd", "odd.tsd");
+    copyFixture(QStringLiteral("deck_odd_lines.tsd"), QStringLiteral("odd.tsd"));
     addFromCatalogue({kStoneWall});
     shared().DeckName = "mine";
 
     // No: nothing changes and no dialog opens.
     m_dialogs.answerNext(false);
     QTest::mouseClick(control<TFlatButton>(*m_userf, "bload"), Qt::LeftButton);
-    EXPECT_EQ(shownKinds(), QStringList{"Warning"});
+    EXPECT_EQ(shownKinds(), QStringList{QStringLiteral("Warning")});
     EXPECT_EQ(m_dialogs.shown()[0].text,
-              "Deck in has been modified and not saved! Load the deck anyway?");
+              QStringLiteral("Deck in has been modified and not saved! Load the deck anyway?"));
     EXPECT_EQ(deckNames(), (std::vector<std::string>{"Stone Wall"}));
     EXPECT_EQ(shared().DeckName, "mine");
     EXPECT_TRUE(shared().DeckModified);
@@ -140,7 +141,7 @@ TEST_F(DeckFileTest, LoadOverAChangedDeckAsksFirst) {
     m_dialogs.answerNext(true);
     m_dialogs.chooseFileNext(std::nullopt);
     m_userf->bloadClick();
-    EXPECT_EQ(shownKinds(), (QStringList{"Warning", "Open"}));
+    EXPECT_EQ(shownKinds(), (QStringList{QStringLiteral("Warning"), QStringLiteral("Open")}));
     EXPECT_EQ(deckNames(), (std::vector<std::string>{"Stone Wall"}));
     EXPECT_TRUE(shared().DeckModified);
 
@@ -156,8 +157,8 @@ TEST_F(DeckFileTest, LoadOverAChangedDeckAsksFirst) {
     m_dialogs.clear();
     m_dialogs.chooseFileNext(std::nullopt);
     m_userf->bloadClick();
-    EXPECT_EQ(shownKinds(), QStringList{"Open"});
-    EXPECT_EQ(m_dialogs.shown()[0].spec.fileName, filePath("odd.tsd"));
+    EXPECT_EQ(shownKinds(), QStringList{QStringLiteral("Open")});
+    EXPECT_EQ(m_dialogs.shown()[0].spec.fileName, filePath(QStringLiteral("odd.tsd")));
 }
 
 class DeckSaveFailureTest : public DeckFileTest,
@@ -185,13 +186,13 @@ TEST_P(DeckSaveFailureTest, KeepsTheOldFileAndTheFlagsAndGivesTheReason) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "Zombie\r\n");
-    EXPECT_EQ(shownKinds(), (QStringList{"Save", "Error"}));
+    EXPECT_EQ(shownKinds(), (QStringList{QStringLiteral("Save"), QStringLiteral("Error")}));
     EXPECT_EQ(m_dialogs.shown()[1].text,
               QStringLiteral("Cannot save the deck as \"%1\": %2").arg(path, folder.reason()));
     EXPECT_TRUE(shared().DeckModified);
     EXPECT_EQ(shared().DeckName, "burn");
-    EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 3");
-    EXPECT_EQ(folder.entries(), QStringList{"burn.tsd"});
+    EXPECT_EQ(caption(), QStringLiteral("Deck Creator. Total cards in the list: 3"));
+    EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("burn.tsd")});
 }
 
 INSTANTIATE_TEST_SUITE_P(RealFailures, DeckSaveFailureTest,
@@ -201,7 +202,7 @@ TEST_F(DeckFileTest, SaveIntoAMissingFolderIsReported) {
     makeWindows();
     addFromCatalogue({kZombie});
     save(QStringLiteral("gone/burn.tsd"));
-    EXPECT_EQ(shownKinds(), (QStringList{"Save", "Error"}));
+    EXPECT_EQ(shownKinds(), (QStringList{QStringLiteral("Save"), QStringLiteral("Error")}));
     EXPECT_TRUE(shared().DeckModified);
     EXPECT_EQ(shared().DeckName, "");
 }
@@ -209,10 +210,11 @@ TEST_F(DeckFileTest, SaveIntoAMissingFolderIsReported) {
 // Whatever is wrong with the file, the error names it and the deck stays as it was.
 TEST_F(DeckFileTest, FileThatCannotBeReadIsReportedByNameAndTheDeckStays) {
     makeWindows();
-    QDir(folderPath()).mkdir("folder.tsd");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(filePath("fifo.tsd")).constData(), 0600), 0);
+    QDir(folderPath()).mkdir(QStringLiteral("folder.tsd"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(filePath(QStringLiteral("fifo.tsd"))).constData(), 0600),
+              0);
     {
-        QFile huge(filePath("huge.tsd"));
+        QFile huge(filePath(QStringLiteral("huge.tsd")));
         ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
         ASSERT_TRUE(huge.resize(65 << 20));
     }
@@ -221,11 +223,12 @@ TEST_F(DeckFileTest, FileThatCannotBeReadIsReportedByNameAndTheDeckStays) {
         QString reason;
     };
     const Case cases[] = {
-        {filePath("missing.tsd"), "File not found"},
-        {filePath("folder.tsd"), "it is not a regular file"},
-        {filePath("fifo.tsd"), "it is not a regular file"},
-        {"/dev/zero", "it is not a regular file"},
-        {filePath("huge.tsd"), "the file is larger than 64 MB, too large for a deck"},
+        {filePath(QStringLiteral("missing.tsd")), QStringLiteral("File not found")},
+        {filePath(QStringLiteral("folder.tsd")), QStringLiteral("it is not a regular file")},
+        {filePath(QStringLiteral("fifo.tsd")), QStringLiteral("it is not a regular file")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("it is not a regular file")},
+        {filePath(QStringLiteral("huge.tsd")),
+         QStringLiteral("the file is larger than 64 MB, too large for a deck")},
     };
     addFromCatalogue({kZombie, kAngel});
     shared().DeckName = "mine";
@@ -235,7 +238,8 @@ TEST_F(DeckFileTest, FileThatCannotBeReadIsReportedByNameAndTheDeckStays) {
         m_dialogs.answerNext(true);
         m_dialogs.chooseFileNext(c.path);
         QTest::mouseClick(control<TFlatButton>(*m_userf, "bload"), Qt::LeftButton);
-        EXPECT_EQ(shownKinds(), (QStringList{"Warning", "Open", "Error"}));
+        EXPECT_EQ(shownKinds(), (QStringList{QStringLiteral("Warning"), QStringLiteral("Open"),
+                                             QStringLiteral("Error")}));
         EXPECT_EQ(m_dialogs.shown().back().text,
                   QStringLiteral("Cannot open the deck \"%1\": %2").arg(c.path, c.reason));
         EXPECT_EQ(deckNames(), (std::vector<std::string>{"Angel", "Zombie"}));
@@ -260,8 +264,8 @@ TEST_F(DeckFileTest, DeckNameIsTheFileNameAsTheFileSystemHasIt) {
 }
 
 TEST_F(DeckFileTest, CommandLineDeckLoadsWithoutQuestionOrDialogAndStaysOnTop) {
-    copyFixture("deck_odd_lines.tsd", "burn.tsd");
-    makeWindows(filePath("burn.tsd"));
+    copyFixture(QStringLiteral("deck_odd_lines.tsd"), QStringLiteral("burn.tsd"));
+    makeWindows(filePath(QStringLiteral("burn.tsd")));
     m_main->show();
 
     EXPECT_TRUE(m_dialogs.shown().empty());
@@ -273,33 +277,37 @@ TEST_F(DeckFileTest, CommandLineDeckLoadsWithoutQuestionOrDialogAndStaysOnTop) {
     EXPECT_TRUE(control<QCheckBox>(*m_main, "cbontop")->isChecked());
     EXPECT_TRUE(shared().DeckOnTop);
     EXPECT_TRUE(m_userf->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(caption(), "Deck Creator. Total cards in the list: 3. Deck name: burn");
-    EXPECT_EQ(control<QLabel>(*m_main, "lcards")->text(), "3 cards");
+    EXPECT_EQ(caption(),
+              QStringLiteral("Deck Creator. Total cards in the list: 3. Deck name: burn"));
+    EXPECT_EQ(control<QLabel>(*m_main, "lcards")->text(), QStringLiteral("3 cards"));
 
     // The load dialog offers that file next time.
     m_dialogs.chooseFileNext(std::nullopt);
     m_userf->bloadClick();
-    EXPECT_EQ(m_dialogs.shown().back().spec.fileName, filePath("burn.tsd"));
+    EXPECT_EQ(m_dialogs.shown().back().spec.fileName, filePath(QStringLiteral("burn.tsd")));
 }
 
 // A FIFO named on the command line would block the start until something wrote to it.
 TEST_F(DeckFileTest, FifoOnTheCommandLineIsRefusedAtOnce) {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(filePath("fifo.tsd")).constData(), 0600), 0);
-    makeWindows(filePath("fifo.tsd"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(filePath(QStringLiteral("fifo.tsd"))).constData(), 0600),
+              0);
+    makeWindows(filePath(QStringLiteral("fifo.tsd")));
     m_main->show();
-    EXPECT_EQ(shownKinds(), QStringList{"Error"});
-    EXPECT_EQ(m_dialogs.shown()[0].text,
-              "Cannot open the deck \"" + filePath("fifo.tsd") + "\": it is not a regular file");
+    EXPECT_EQ(shownKinds(), QStringList{QStringLiteral("Error")});
+    EXPECT_EQ(m_dialogs.shown()[0].text, QStringLiteral("Cannot open the deck \"") +
+                                             filePath(QStringLiteral("fifo.tsd")) +
+                                             QStringLiteral("\": it is not a regular file"));
     EXPECT_TRUE(m_main->isVisible());
     EXPECT_FALSE(m_userf->isVisible());
 }
 
 TEST_F(DeckFileTest, MissingCommandLineDeckIsReportedAndTheProgramRunsOn) {
-    makeWindows(filePath("moved.tsd"));
+    makeWindows(filePath(QStringLiteral("moved.tsd")));
     m_main->show();
-    EXPECT_EQ(shownKinds(), QStringList{"Error"});
-    EXPECT_EQ(m_dialogs.shown()[0].text,
-              "Cannot open the deck \"" + filePath("moved.tsd") + "\": File not found");
+    EXPECT_EQ(shownKinds(), QStringList{QStringLiteral("Error")});
+    EXPECT_EQ(m_dialogs.shown()[0].text, QStringLiteral("Cannot open the deck \"") +
+                                             filePath(QStringLiteral("moved.tsd")) +
+                                             QStringLiteral("\": File not found"));
     EXPECT_TRUE(m_userf->deck().empty());
     EXPECT_FALSE(shared().OpenDeckAtStart);
     EXPECT_TRUE(m_main->isVisible());
@@ -308,9 +316,9 @@ TEST_F(DeckFileTest, MissingCommandLineDeckIsReportedAndTheProgramRunsOn) {
 
     // The next load asks through the dialog as usual.
     m_dialogs.clear();
-    copyFixture("deck_odd_lines.tsd", "found.tsd");
+    copyFixture(QStringLiteral("deck_odd_lines.tsd"), QStringLiteral("found.tsd"));
     load(QStringLiteral("found.tsd"));
-    EXPECT_EQ(shownKinds(), QStringList{"Open"});
+    EXPECT_EQ(shownKinds(), QStringList{QStringLiteral("Open")});
     EXPECT_EQ(m_userf->deck().count(), 3u);
 }
 

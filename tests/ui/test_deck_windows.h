@@ -47,7 +47,7 @@ protected:
                                            {"Stone Wall", "Colorless", "2", "Artifact"}});
         QImage bitmap(16, 16, QImage::Format_RGB32);
         bitmap.fill(Qt::red);
-        bitmap.save(filePath("Alpha.bmp"), "BMP");
+        bitmap.save(filePath(QStringLiteral("Alpha.bmp")), "BMP");
     }
 
     void makeWindows(const QString& commandLineDeck = {}) {

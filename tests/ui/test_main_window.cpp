@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, FrameHasItsRegionsInPlaceAndOrder) {
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(window->windowTitle(), "Initializing...");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Initializing..."));
 
     EXPECT_EQ(control<CardTable>(*window, "lv1")->geometry(), QRect(8, 8, 658, 225));
     EXPECT_EQ(control<OptionsPanel>(*window, "Panel2")->geometry(), QRect(183, 232, 313, 161));
@@ -143,8 +143,8 @@ TEST_F(MainWindowTest, BrokenBitmapIsReportedAndEarlierCardsStay) {
     m_folder.writeFile("Beta.bmp", "this is not a bitmap");
     auto window = makeWindow();
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
-    EXPECT_EQ(m_dialogs.shown()[0].kind, "Error");
-    EXPECT_TRUE(m_dialogs.shown()[0].text.contains("Beta.bmp"));
+    EXPECT_EQ(m_dialogs.shown()[0].kind, QStringLiteral("Error"));
+    EXPECT_TRUE(m_dialogs.shown()[0].text.contains(QStringLiteral("Beta.bmp")));
     EXPECT_EQ(window->lv1().count(), 4u);
     EXPECT_EQ(window->lidef().count(), 4u);
 }
@@ -157,7 +157,7 @@ TEST_F(MainWindowTest, FolderThatCannotBeListedIsReportedNamingIt) {
     m_forms = std::make_unique<ProgramForms>(
         FormsSetup{m_dialogs, folder, "/usr/bin/tessar-reader", QString()});
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
-    EXPECT_EQ(m_dialogs.shown()[0].kind, "Error");
+    EXPECT_EQ(m_dialogs.shown()[0].kind, QStringLiteral("Error"));
     EXPECT_EQ(m_dialogs.shown()[0].text, QStringLiteral("Cannot list the folder \"%1\": %2")
                                              .arg(QString::fromStdString(folder.string()),
                                                   QString::fromLocal8Bit(std::strerror(ENOTDIR))));
@@ -173,10 +173,11 @@ TEST_F(MainWindowTest, EntriesThatAreNotFilesAreNamedInOneBoxAndSkipped) {
     auto window = makeWindow();
     EXPECT_EQ(window->lv1().count(), 8u);
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
-    EXPECT_EQ(m_dialogs.shown()[0].kind, "Message");
-    EXPECT_EQ(m_dialogs.shown()[0].text,
-              "These entries of the catalogue folder are not files and were skipped:\n"
-              "    Delta.tsp\n    Gamma.tsp\n    Omega.tsp");
+    EXPECT_EQ(m_dialogs.shown()[0].kind, QStringLiteral("Message"));
+    EXPECT_EQ(
+        m_dialogs.shown()[0].text,
+        QStringLiteral("These entries of the catalogue folder are not files and were skipped:\n"
+                       "    Delta.tsp\n    Gamma.tsp\n    Omega.tsp"));
 }
 
 TEST_F(MainWindowTest, StartWithoutSpoilerFilesSaysSoOnceAndRunsOn) {
@@ -188,7 +189,7 @@ TEST_F(MainWindowTest, StartWithoutSpoilerFilesSaysSoOnceAndRunsOn) {
     const ProgramForms forms(
         FormsSetup{m_dialogs, catalogue.folder, {}, QString(), QString(), report});
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
-    EXPECT_EQ(m_dialogs.shown()[0].kind, "Error");
+    EXPECT_EQ(m_dialogs.shown()[0].kind, QStringLiteral("Error"));
     EXPECT_EQ(m_dialogs.shown()[0].text, report);
     EXPECT_TRUE(report.contains(QString::fromStdString(empty.path().string())));
     forms.tessarf().show();
@@ -236,10 +237,11 @@ TEST_P(MainWindowClose, AsksOnlyForAModifiedDeck) {
     EXPECT_EQ(window->isVisible(), !c.closes);
     if (c.answer) {
         ASSERT_EQ(m_dialogs.shown().size(), 1u);
-        EXPECT_EQ(m_dialogs.shown()[0].kind, "Warning");
+        EXPECT_EQ(m_dialogs.shown()[0].kind, QStringLiteral("Warning"));
         EXPECT_EQ(m_dialogs.shown()[0].text,
-                  "Deck in the deck creator has been modified and not saved! Close the program "
-                  "anyway?");
+                  QStringLiteral(
+                      "Deck in the deck creator has been modified and not saved! Close the program "
+                      "anyway?"));
     } else {
         EXPECT_TRUE(m_dialogs.shown().empty());
     }
@@ -259,10 +261,10 @@ TEST_F(MainWindowTest, ClickingARowShowsTheCardWithManaSymbols) {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.center());
 
     DetailsPanel* details = control<DetailsPanel>(*window, "Panel1");
-    EXPECT_EQ(details->valueLabel(0)->text(), "Fire Shard");
-    EXPECT_EQ(details->valueLabel(10)->text(), "Beta");
+    EXPECT_EQ(details->valueLabel(0)->text(), QStringLiteral("Fire Shard"));
+    EXPECT_EQ(details->valueLabel(10)->text(), QStringLiteral("Beta"));
     QLabel* lmana = details->valueLabel(2);
-    EXPECT_EQ(lmana->text(), "2 ");
+    EXPECT_EQ(lmana->text(), QStringLiteral("2 "));
     ASSERT_EQ(details->manaSymbols().size(), 2u);
     EXPECT_EQ(details->manaSymbols()[0]->geometry(),
               QRect(lmana->x() + lmana->width(), 40, 12, 12));
@@ -272,7 +274,7 @@ TEST_F(MainWindowTest, ClickingARowShowsTheCardWithManaSymbols) {
 
     // Arrowing down refreshes on the key's release.
     QTest::keyClick(table, Qt::Key_Down);
-    EXPECT_EQ(details->valueLabel(0)->text(), "Blue Shell");
+    EXPECT_EQ(details->valueLabel(0)->text(), QStringLiteral("Blue Shell"));
     EXPECT_TRUE(details->manaSymbols().size() == 1u);
 }
 
@@ -298,11 +300,11 @@ TEST_F(MainWindowTest, ShortCardFillsOnlyTheRowsItHas) {
     window->showCardAt(5);  // Fire Shard
     window->showCardAt(8);  // Broken: name, colour and cost only
     DetailsPanel* details = control<DetailsPanel>(*window, "Panel1");
-    EXPECT_EQ(details->valueLabel(0)->text(), "Broken");
-    EXPECT_EQ(details->valueLabel(2)->text(), "1R");
+    EXPECT_EQ(details->valueLabel(0)->text(), QStringLiteral("Broken"));
+    EXPECT_EQ(details->valueLabel(2)->text(), QStringLiteral("1R"));
     EXPECT_TRUE(details->manaSymbols().empty());
-    EXPECT_EQ(details->valueLabel(3)->text(), "Instant");
-    EXPECT_EQ(details->valueLabel(10)->text(), "Beta");
+    EXPECT_EQ(details->valueLabel(3)->text(), QStringLiteral("Instant"));
+    EXPECT_EQ(details->valueLabel(10)->text(), QStringLiteral("Beta"));
 }
 
 TEST_F(MainWindowTest, SearchFollowsTheTextAndTheMode) {
@@ -311,7 +313,7 @@ TEST_F(MainWindowTest, SearchFollowsTheTextAndTheMode) {
     DetailsPanel* details = control<DetailsPanel>(*window, "Panel1");
     EXPECT_EQ(details->lbd()->height(), 0);
 
-    details->Edit1()->setText("sh");
+    details->Edit1()->setText(QStringLiteral("sh"));
     EXPECT_EQ(details->lbdModel()->rowCount(), 1);
     EXPECT_EQ(currentName(*window), "Shade Hunter");
     EXPECT_EQ(details->lbd()->height(), 70);
@@ -322,11 +324,11 @@ TEST_F(MainWindowTest, SearchFollowsTheTextAndTheMode) {
     EXPECT_EQ(currentName(*window), "Marsh Shadow");
     EXPECT_EQ(details->lbd()->height(), 78);
 
-    details->Edit1()->setText("SH");
+    details->Edit1()->setText(QStringLiteral("SH"));
     EXPECT_EQ(details->lbdModel()->rowCount(), 7);  // the Ash names hold "sh" too
 
     // No match: the list empties but stays open, and the current card stays.
-    details->Edit1()->setText("zz");
+    details->Edit1()->setText(QStringLiteral("zz"));
     EXPECT_EQ(details->lbdModel()->rowCount(), 0);
     EXPECT_EQ(details->lbd()->height(), 78);
     EXPECT_EQ(currentName(*window), "Marsh Shadow");
@@ -340,7 +342,7 @@ TEST_F(MainWindowTest, OnlyChoosingTheOtherSearchModeSearchesAgain) {
     auto window = makeWindow();
     window->show();
     DetailsPanel* details = control<DetailsPanel>(*window, "Panel1");
-    details->Edit1()->setText("sh");
+    details->Edit1()->setText(QStringLiteral("sh"));
     ASSERT_EQ(currentName(*window), "Shade Hunter");
     window->showCardAt(0);
     const QList<QRadioButton*> modes = details->rg1()->findChildren<QRadioButton*>();
@@ -357,7 +359,7 @@ TEST_F(MainWindowTest, OnlyChoosingTheOtherSearchModeSearchesAgain) {
 
 TEST_F(MainWindowTest, PickingARepeatedNameTakesTheCardOfItsRank) {
     auto window = makeWindow();
-    control<DetailsPanel>(*window, "Panel1")->Edit1()->setText("a");
+    control<DetailsPanel>(*window, "Panel1")->Edit1()->setText(QStringLiteral("a"));
     // Amber Knight, Ash Wolf (Alpha), Ashen Tower, Ash Wolf (Beta).
     ASSERT_EQ(control<DetailsPanel>(*window, "Panel1")->lbdModel()->rowCount(), 4);
     EXPECT_EQ(control<CardTable>(*window, "lv1")->focusedRow(), 4);
@@ -365,7 +367,8 @@ TEST_F(MainWindowTest, PickingARepeatedNameTakesTheCardOfItsRank) {
     EXPECT_EQ(control<CardTable>(*window, "lv1")->focusedRow(), 1);
     window->lbdClick(3);
     EXPECT_EQ(control<CardTable>(*window, "lv1")->focusedRow(), 4);
-    EXPECT_EQ(control<DetailsPanel>(*window, "Panel1")->valueLabel(10)->text(), "Beta");
+    EXPECT_EQ(control<DetailsPanel>(*window, "Panel1")->valueLabel(10)->text(),
+              QStringLiteral("Beta"));
 }
 
 // Opens or shuts the options panel, one timer step after another until it stops.
@@ -559,7 +562,7 @@ TEST_F(MainWindowTest, FiltersStackAndDefaultBringsAllBack) {
     auto window = makeWindow();
     window->show();
     OptionsPanel* options = control<OptionsPanel>(*window, "Panel2");
-    options->Edit2()->setText("black");
+    options->Edit2()->setText(QStringLiteral("black"));
     QTest::keyClick(options->Edit2(), Qt::Key_Return);  // Enter applies
     EXPECT_EQ(shownNames(*window), (std::vector<std::string>{"Shade Hunter", "Marsh Shadow"}));
     EXPECT_EQ(currentName(*window), "Shade Hunter");
@@ -569,7 +572,7 @@ TEST_F(MainWindowTest, FiltersStackAndDefaultBringsAllBack) {
     QTest::mouseClick(options->Label16(), Qt::LeftButton);
     EXPECT_TRUE(options->cb1()->isChecked());
     options->RadioGroup1()->setItemIndex(1);
-    options->Edit2()->setText("1");
+    options->Edit2()->setText(QStringLiteral("1"));
     window->bapplyClick();
     EXPECT_EQ(shownNames(*window), (std::vector<std::string>{"Marsh Shadow"}));
     // A single card to filter: an ordinary bar, at rest at 0 after the run, not a busy one.
@@ -586,7 +589,7 @@ TEST_F(MainWindowTest, FiltersStackAndDefaultBringsAllBack) {
 
     window->bdefClick();
     EXPECT_EQ(window->lv1().count(), 8u);
-    EXPECT_EQ(options->Edit2()->text(), "");
+    EXPECT_EQ(options->Edit2()->text(), QStringLiteral(""));
 }
 
 TEST_F(MainWindowTest, FilterStopsAtACardWithoutTheField) {
@@ -594,11 +597,11 @@ TEST_F(MainWindowTest, FilterStopsAtACardWithoutTheField) {
     auto window = makeWindow();
     OptionsPanel* options = control<OptionsPanel>(*window, "Panel2");
     options->RadioGroup1()->setItemIndex(4);  // Edition
-    options->Edit2()->setText("beta");
+    options->Edit2()->setText(QStringLiteral("beta"));
     window->bapplyClick();
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
-    EXPECT_EQ(m_dialogs.shown()[0].kind, "Error");
-    EXPECT_TRUE(m_dialogs.shown()[0].text.contains("Broken"));
+    EXPECT_EQ(m_dialogs.shown()[0].kind, QStringLiteral("Error"));
+    EXPECT_TRUE(m_dialogs.shown()[0].text.contains(QStringLiteral("Broken")));
     EXPECT_EQ(window->lv1().count(), 9u);
     EXPECT_GT(options->pgb1()->value(), 0);
 }

@@ -230,8 +230,8 @@ TEST_F(CardTableTest, NamesStartInOnePlaceWithOrWithoutAnIcon) {
     QTemporaryDir dir;
     QImage bitmap(16, 16, QImage::Format_RGB32);
     bitmap.fill(Qt::red);
-    ASSERT_TRUE(bitmap.save(dir.filePath("a.bmp"), "BMP"));
-    m_icons.addEditionBitmap(dir.filePath("a.bmp").toStdString());
+    ASSERT_TRUE(bitmap.save(dir.filePath(QStringLiteral("a.bmp")), "BMP"));
+    m_icons.addEditionBitmap(dir.filePath(QStringLiteral("a.bmp")).toStdString());
     m_model.changeCards([&] {
         m_cards.clear();
         m_cards.append(makeCard("Wolf", {}, 0));

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         QImage bitmap(16, 16, QImage::Format_RGB32);
         bitmap.fill(Qt::green);
-        const QString path = m_dir.filePath("Northlands.bmp");
+        const QString path = m_dir.filePath(QStringLiteral("Northlands.bmp"));
         ASSERT_TRUE(bitmap.save(path, "BMP"));
         m_icons.addEditionBitmap(path.toStdString());
     }
@@ -47,9 +47,9 @@ TEST_F(CardTableModelTest, RowShowsNameFieldsOnOneLineAndTheEditionIcon) {
     ASSERT_EQ(m_model.rowCount(), 1);
     const auto cell = [&](int column) { return m_model.index(0, column).data().toString(); };
     EXPECT_EQ(cell(0), QString::fromUtf8("Ash Æther"));
-    EXPECT_EQ(cell(1), "Green");
-    EXPECT_EQ(cell(5), "Tramples. Howls.");
-    EXPECT_EQ(cell(10), "Northlands");
+    EXPECT_EQ(cell(1), QStringLiteral("Green"));
+    EXPECT_EQ(cell(5), QStringLiteral("Tramples. Howls."));
+    EXPECT_EQ(cell(10), QStringLiteral("Northlands"));
 
     const QVariant icon = m_model.index(0, 0).data(Qt::DecorationRole);
     ASSERT_TRUE(icon.canConvert<QPixmap>());
@@ -59,11 +59,11 @@ TEST_F(CardTableModelTest, RowShowsNameFieldsOnOneLineAndTheEditionIcon) {
 
 TEST_F(CardTableModelTest, ShortCardShowsEmptyCellsAndNoIconWithoutEditionBitmap) {
     m_model.changeCards([&] { m_cards.append(makeCard("Stub", {"Red", "1R"}, -1)); });
-    EXPECT_EQ(m_model.index(0, 2).data().toString(), "1R");
+    EXPECT_EQ(m_model.index(0, 2).data().toString(), QStringLiteral("1R"));
     for (int column = 3; column < 11; ++column) {
         const QVariant value = m_model.index(0, column).data();
         EXPECT_TRUE(value.isValid()) << column;
-        EXPECT_EQ(value.toString(), "") << column;
+        EXPECT_EQ(value.toString(), QStringLiteral("")) << column;
     }
     EXPECT_FALSE(m_model.index(0, 0).data(Qt::DecorationRole).isValid());
 }
@@ -76,7 +76,7 @@ TEST_F(CardTableModelTest, ChangingTheCardsResetsOnceAndAHundredThousandCardsNee
     });
     EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(m_model.rowCount(), 100000);
-    EXPECT_EQ(m_model.index(99999, 0).data().toString(), "Ash Wolf");
+    EXPECT_EQ(m_model.index(99999, 0).data().toString(), QStringLiteral("Ash Wolf"));
 }
 
 TEST_F(CardTableModelTest, ChangeThatThrowsStillEndsTheReset) {

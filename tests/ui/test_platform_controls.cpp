@@ -52,7 +52,7 @@ TEST_P(FlatButtonTest, FrameAndFillFollowTheMouse) {
     const ButtonCase& c = GetParam();
     auto* button = new TFlatButton(&m_window);
     button->setGeometry(20, 20, 80, 25);
-    button->setText("Apply");
+    button->setText(QStringLiteral("Apply"));
     button->setBoundsColor(QColor(192, 192, 192));
     button->setSelectedColor(Qt::yellow);
     button->setClickedColor(QColor(166, 202, 240));
@@ -94,7 +94,7 @@ TEST_F(ControlsTest, FlatButtonTakesTheFocusFromTheKeyboardShowsItAndIsPressedBy
     before->setGeometry(20, 60, 80, 20);
     auto* button = new TFlatButton(&m_window);
     button->setGeometry(20, 20, 80, 25);
-    button->setText("Apply");
+    button->setText(QStringLiteral("Apply"));
     m_window.show();
     m_window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
@@ -136,7 +136,7 @@ TEST_F(ControlsTest, FlatButtonReportsTheMouseEnteringAndLeaving) {
 TEST_F(ControlsTest, ActiveLabelReportsHoverPressesAndClicks) {
     auto* label = new Active_Label(&m_window);
     label->setGeometry(20, 20, 100, 17);
-    label->setText("Additional options");
+    label->setText(QStringLiteral("Additional options"));
     m_window.show();
     moveMouse({150, 80});
     QSignalSpy entered(label, &Active_Label::OnMouseEnter);
@@ -161,7 +161,8 @@ TEST_F(ControlsTest, ActiveLabelReportsHoverPressesAndClicks) {
 }
 
 TEST(RadioGroup, ChoosingFromTheProgramIsSilentAndTheUsersChoicesAreReported) {
-    RadioGroup group("Search", {"Begins with", "In the text"});
+    RadioGroup group(QStringLiteral("Search"),
+                     {QStringLiteral("Begins with"), QStringLiteral("In the text")});
     group.setGeometry(0, 0, 120, 60);
     group.show();
     QSignalSpy clicks(&group, &RadioGroup::itemClicked);

@@ -45,10 +45,11 @@ protected:
         m_oldDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("HOME", QFile::encodeName(m_home.path()));
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
-        m_tryExec = m_home.filePath(R"(Card Games/"fun"/tessar-reader)");
+        m_tryExec = m_home.filePath(QStringLiteral(R"(Card Games/"fun"/tessar-reader)"));
         writeProgram(m_tryExec, "");
         m_program = fileSystemPath(m_tryExec);
-        m_exec = '"' + m_home.path() + R"(/Card Games/\\"fun\\"/tessar-reader")";
+        m_exec =
+            QChar(u'"') + m_home.path() + QStringLiteral(R"(/Card Games/\\"fun\\"/tessar-reader")");
     }
 
     // An executable shell script.
@@ -67,14 +68,14 @@ protected:
         return QDir(dataHome()).filePath(QString::fromUtf8(path));
     }
     QString entryPath() const {
-        return QDir(dataHome()).filePath("applications/" + portableEntryName());
+        return QDir(dataHome()).filePath(QStringLiteral("applications/") + portableEntryName());
     }
     QString packagePath() const { return dataFile("mime/packages/tessar-reader-deck.xml"); }
 
     QStringList execLines() const {
         return QString::fromUtf8(readAll(entryPath()))
             .split(u'\n')
-            .filter(QRegularExpression("^Exec="));
+            .filter(QRegularExpression(QStringLiteral("^Exec=")));
     }
 
     // The packaged entry with the name, Exec and TryExec of a portable copy.
@@ -82,7 +83,8 @@ protected:
         return readAll(sourceFile("packaging/io.github.tessar_reader.TessarReader.desktop"))
             .replace("Name=Tessar Reader\n", "Name=Tessar Reader (portable copy)\n")
             .replace("Exec=tessar-reader %f",
-                     ("Exec=" + exec + " %f\nTryExec=" + tryExec).toUtf8());
+                     (QStringLiteral("Exec=") + exec + QStringLiteral(" %f\nTryExec=") + tryExec)
+                         .toUtf8());
     }
 
     // A program that is there, in a folder whose name needs quoting in an Exec key.
@@ -118,7 +120,8 @@ TEST_F(DeckTypeRegistrationTest, WritesThePackageTheEntryAndTheIconIntoTheUsersD
 }
 
 TEST_F(DeckTypeRegistrationTest, WrittenEntryPassesTheValidator) {
-    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    const QString validator =
+        QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (validator.isEmpty()) GTEST_SKIP() << "desktop-file-validate is not installed";
     ASSERT_TRUE(writeDeckFileType(m_program, dataHome()));
     for (const QString& entry :
@@ -132,13 +135,13 @@ TEST_F(DeckTypeRegistrationTest, WrittenEntryPassesTheValidator) {
 
 TEST_F(DeckTypeRegistrationTest, DesktopDatabasesAreUpdatedWhereTheToolsAreInstalled) {
     ASSERT_TRUE(writeDeckFileType(m_program, dataHome()));
-    if (!QStandardPaths::findExecutable("update-mime-database").isEmpty()) {
+    if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()) {
         EXPECT_TRUE(
             readAll(dataFile("mime/globs2")).contains("application/x-tessar-reader-deck:*.tsd"));
         EXPECT_TRUE(readAll(dataFile("mime/subclasses"))
                         .contains("application/x-tessar-reader-deck text/plain"));
     }
-    if (!QStandardPaths::findExecutable("update-desktop-database").isEmpty()) {
+    if (!QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty()) {
         EXPECT_TRUE(readAll(dataFile("applications/mimeinfo.cache"))
                         .contains("application/x-tessar-reader-deck=" +
                                   portableEntryName().toUtf8() + ";"));
@@ -182,7 +185,7 @@ TEST_F(DeckTypeRegistrationTest, FileThatDoesNotHoldWhatWouldBeWrittenIsWrittenA
 }
 
 TEST_F(DeckTypeRegistrationTest, TypeThatAnotherProgramRegisteredIsLeftAlone) {
-    if (QStandardPaths::findExecutable("update-mime-database").isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
         GTEST_SKIP() << "update-mime-database is not installed";
     writeAll(dataFile("mime/packages/other.xml"),
              "<?xml version=\"1.0\"?>\n"
@@ -190,7 +193,7 @@ TEST_F(DeckTypeRegistrationTest, TypeThatAnotherProgramRegisteredIsLeftAlone) {
              "  <mime-type type=\"application/x-other-deck\"><glob pattern=\"*.tsd\"/>"
              "</mime-type>\n</mime-info>\n");
     QProcess::execute(QStringLiteral("update-mime-database"), {dataFile("mime")});
-    EXPECT_EQ(deckGlobType({dataHome()}), "application/x-other-deck");
+    EXPECT_EQ(deckGlobType({dataHome()}), QStringLiteral("application/x-other-deck"));
     EXPECT_FALSE(registerDeckFileType(m_program));
     EXPECT_FALSE(QFile::exists(packagePath()));
     EXPECT_FALSE(QFile::exists(entryPath()));
@@ -205,20 +208,21 @@ TEST_F(DeckTypeRegistrationTest, PathNoExecKeyCarriesIsReachedThroughALink) {
         EXPECT_EQ(std::filesystem::read_symlink(fileSystemPath(link)), program);
         EXPECT_EQ(
             execLines(),
-            QStringList{"Exec=" +
+            QStringList{QStringLiteral("Exec=") +
                         QString::fromStdString(*desktopExecProgram(fileSystemPath(link).native())) +
-                        " %f"});
+                        QStringLiteral(" %f")});
     }
 }
 
 // The desktop's own launcher starts the program through the entry, with the deck's path.
 TEST_F(DeckTypeRegistrationTest, GioOpenStartsTheProgramWithTheDeck) {
     for (const char* tool : {"gio", "update-mime-database", "update-desktop-database"})
-        if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is missing";
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is missing";
     for (const char* folder : {"plain", "with blank", "100%", "100% sure"}) {
         SCOPED_TRACE(folder);
-        const QString dir = m_home.filePath(QStringLiteral("opt/") + folder);
-        const QString program = dir + "/tessar-reader";
+        const QString dir = m_home.filePath(QStringLiteral("opt/") + QLatin1String(folder));
+        const QString program = dir + QStringLiteral("/tessar-reader");
         const QString ran = m_home.filePath(QStringLiteral("ran"));
         QFile::remove(ran);
         writeProgram(program, "echo \"$1\" > '" + ran.toUtf8() + "'\n");
@@ -239,7 +243,7 @@ TEST_F(DeckTypeRegistrationTest, GioOpenStartsTheProgramWithTheDeck) {
 // An installed copy: a system data folder with the packaged entry, as `cmake --install` leaves
 // it, with or without the databases updated.
 TEST_F(DeckTypeRegistrationTest, InstalledEntryIsUsedWhenTheDatabaseAnswersForIt) {
-    if (QStandardPaths::findExecutable("update-mime-database").isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
         GTEST_SKIP() << "update-mime-database is not installed";
     struct Case {
         const char* name;
@@ -262,20 +266,21 @@ TEST_F(DeckTypeRegistrationTest, InstalledEntryIsUsedWhenTheDatabaseAnswersForIt
         SCOPED_TRACE(c.name);
         QDir(dataHome()).removeRecursively();
         // A folder of its own per case (a colon would split XDG_DATA_DIRS).
-        const QString other = m_home.filePath("system " + QString::number(&c - cases));
+        const QString other =
+            m_home.filePath(QStringLiteral("system ") + QString::number(&c - cases));
         const QString prefix = c.usersPrefix ? dataHome() : other;
         const QString installed = m_home.filePath(QStringLiteral("installed/tessar-reader"));
         writeProgram(installed, "");
         const QString exec = QString::fromStdString(*desktopExecProgram(
             c.startsThisProgram ? m_program.native() : fileSystemPath(installed).native()));
-        writeAll(QDir(prefix).filePath("applications/" + installedEntryName()),
+        writeAll(QDir(prefix).filePath(QStringLiteral("applications/") + installedEntryName()),
                  readAll(sourceFile("packaging/io.github.tessar_reader.TessarReader.desktop"))
-                     .replace("Exec=tessar-reader", ("Exec=" + exec).toUtf8()));
-        writeAll(QDir(prefix).filePath("mime/packages/tessar-reader-deck.xml"),
+                     .replace("Exec=tessar-reader", (QStringLiteral("Exec=") + exec).toUtf8()));
+        writeAll(QDir(prefix).filePath(QStringLiteral("mime/packages/tessar-reader-deck.xml")),
                  readAll(sourceFile("packaging/tessar-reader-deck.xml")));
         if (c.databaseUpdated)
             QProcess::execute(QStringLiteral("update-mime-database"),
-                              {QDir(prefix).filePath("mime")});
+                              {QDir(prefix).filePath(QStringLiteral("mime"))});
         QDir().mkpath(other);
         qputenv("XDG_DATA_DIRS", QFile::encodeName(other));
 
@@ -283,7 +288,7 @@ TEST_F(DeckTypeRegistrationTest, InstalledEntryIsUsedWhenTheDatabaseAnswersForIt
         EXPECT_EQ(registerDeckFileType(m_program), c.wrote);
         EXPECT_EQ(QFile::exists(entryPath()), c.userEntry);
         // Either way a deck now resolves to the type.
-        EXPECT_EQ(deckGlobType(QStringList{dataHome(), other}), kDeckMimeType);
+        EXPECT_EQ(deckGlobType(QStringList{dataHome(), other}), QLatin1String(kDeckMimeType));
     }
     qputenv("XDG_DATA_DIRS", oldDataDirs);
 }
@@ -308,7 +313,7 @@ TEST_F(DeckTypeRegistrationTest, EntryWhoseProgramIsGoneIsRemovedWithItsLink) {
     EXPECT_TRUE(removeEntriesOfGonePrograms(dataHome()));
     EXPECT_FALSE(QFile::exists(entryPath()));
     EXPECT_FALSE(QFileInfo(link).isSymLink());
-    if (!QStandardPaths::findExecutable("update-desktop-database").isEmpty()) {
+    if (!QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty()) {
         EXPECT_FALSE(readAll(dataFile("applications/mimeinfo.cache")).contains(".Portable."));
     }
     // The type stays: an installed copy still opens decks of it.
@@ -319,7 +324,8 @@ TEST_F(DeckTypeRegistrationTest, EntryWhoseProgramIsGoneIsRemovedWithItsLink) {
 // The start tells it once, later starts run the tools again, and a start with room mends it.
 TEST_F(DeckTypeRegistrationTest, DatabasesCutShortAreUpdatedAgainAndTheFailureToldOnce) {
     for (const char* tool : {"update-mime-database", "update-desktop-database"})
-        if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is missing";
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is missing";
     FailingFolder folder(WriteFailure::FullDisk);
     if (const std::string why = folder.unavailable(); !why.empty()) GTEST_SKIP() << why;
     const QString home = folder.filePath(QStringLiteral("share"));
@@ -330,10 +336,10 @@ TEST_F(DeckTypeRegistrationTest, DatabasesCutShortAreUpdatedAgainAndTheFailureTo
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     ASSERT_TRUE(registerDeckFileType(m_program));
     // What a cut-short update leaves: the packages and the entry, no database.
-    for (const QString& name : QDir(home + "/mime").entryList(QDir::Files))
-        QFile::remove(home + "/mime/" + name);
-    QDir(home + "/mime/application").removeRecursively();
-    QFile::remove(home + "/applications/mimeinfo.cache");
+    for (const QString& name : QDir(home + QStringLiteral("/mime")).entryList(QDir::Files))
+        QFile::remove(home + QStringLiteral("/mime/") + name);
+    QDir(home + QStringLiteral("/mime/application")).removeRecursively();
+    QFile::remove(home + QStringLiteral("/applications/mimeinfo.cache"));
 
     const auto start = [&] {
         try {
@@ -344,18 +350,23 @@ TEST_F(DeckTypeRegistrationTest, DatabasesCutShortAreUpdatedAgainAndTheFailureTo
         }
     };
     const std::string told = folder.run(start);
-    EXPECT_TRUE(QString::fromStdString(told).contains("update-mime-database failed")) << told;
-    EXPECT_TRUE(QString::fromStdString(told).contains("does not know deck files (*.tsd)")) << told;
-    EXPECT_TRUE(QString::fromStdString(told).contains("does not list " + portableEntryName()))
+    EXPECT_TRUE(
+        QString::fromStdString(told).contains(QStringLiteral("update-mime-database failed")))
+        << told;
+    EXPECT_TRUE(
+        QString::fromStdString(told).contains(QStringLiteral("does not know deck files (*.tsd)")))
+        << told;
+    EXPECT_TRUE(QString::fromStdString(told).contains(QStringLiteral("does not list ") +
+                                                      portableEntryName()))
         << told;
     EXPECT_EQ(start(), "no failure");
-    EXPECT_NE(deckGlobType({home}), kDeckMimeType);
+    EXPECT_NE(deckGlobType({home}), QLatin1String(kDeckMimeType));
 
     ASSERT_TRUE(folder.remountLarger());
     EXPECT_EQ(start(), "no failure");
-    EXPECT_EQ(deckGlobType({home}), kDeckMimeType);
-    EXPECT_TRUE(
-        readAll(home + "/applications/mimeinfo.cache").contains(portableEntryName().toUtf8()));
+    EXPECT_EQ(deckGlobType({home}), QLatin1String(kDeckMimeType));
+    EXPECT_TRUE(readAll(home + QStringLiteral("/applications/mimeinfo.cache"))
+                    .contains(portableEntryName().toUtf8()));
     EXPECT_TRUE(QDir(runtime.path()).isEmpty());
     qputenv("XDG_RUNTIME_DIR", oldRuntime);
 }
@@ -375,15 +386,18 @@ TEST_P(RegistrationFailureTest, FailureIsReportedAndTheNextStartWritesItWhole) {
             return std::string(e.what());
         }
     });
-    EXPECT_TRUE(QString::fromStdString(error).startsWith("Cannot write \"" + home + "/")) << error;
-    EXPECT_TRUE(QString::fromStdString(error).endsWith("\": " + folder.reason())) << error;
+    EXPECT_TRUE(QString::fromStdString(error).startsWith(QStringLiteral("Cannot write \"") + home +
+                                                         QStringLiteral("/")))
+        << error;
+    EXPECT_TRUE(QString::fromStdString(error).endsWith(QStringLiteral("\": ") + folder.reason()))
+        << error;
 
     folder.makeRoom();
     EXPECT_TRUE(writeDeckFileType(m_program, home));
     const QDir written(home);
-    EXPECT_EQ(readAll(written.filePath("applications/" + portableEntryName())),
+    EXPECT_EQ(readAll(written.filePath(QStringLiteral("applications/") + portableEntryName())),
               expectedEntry(m_exec, m_tryExec));
-    EXPECT_EQ(readAll(written.filePath("mime/packages/tessar-reader-deck.xml")),
+    EXPECT_EQ(readAll(written.filePath(QStringLiteral("mime/packages/tessar-reader-deck.xml"))),
               readAll(sourceFile("packaging/tessar-reader-deck.xml")));
 }
 

@@ -32,8 +32,11 @@ protected:
 };
 
 TEST_F(EditionIconListTest, BitmapsBecomeIconsInOrderAndLargerOnesAreScaled) {
-    EXPECT_EQ(m_icons.addEditionBitmap(writeImage("a.bmp", {16, 16}, "BMP", Qt::red)), 0);
-    EXPECT_EQ(m_icons.addEditionBitmap(writeImage("b.bmp", {48, 32}, "BMP", Qt::blue)), 1);
+    EXPECT_EQ(
+        m_icons.addEditionBitmap(writeImage(QStringLiteral("a.bmp"), {16, 16}, "BMP", Qt::red)), 0);
+    EXPECT_EQ(
+        m_icons.addEditionBitmap(writeImage(QStringLiteral("b.bmp"), {48, 32}, "BMP", Qt::blue)),
+        1);
     ASSERT_EQ(m_icons.count(), 2);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(m_icons.icon(i).size(), QSize(16, 16));
     EXPECT_EQ(m_icons.icon(0).toImage().pixelColor(8, 8), QColor(Qt::red));
@@ -41,7 +44,7 @@ TEST_F(EditionIconListTest, BitmapsBecomeIconsInOrderAndLargerOnesAreScaled) {
 }
 
 TEST_F(EditionIconListTest, NoIconForMinusOneOrAnIndexOutsideTheList) {
-    m_icons.addEditionBitmap(writeImage("a.bmp", {16, 16}, "BMP"));
+    m_icons.addEditionBitmap(writeImage(QStringLiteral("a.bmp"), {16, 16}, "BMP"));
     EXPECT_TRUE(m_icons.icon(-1).isNull());
     EXPECT_TRUE(m_icons.icon(1).isNull());
 }
@@ -51,14 +54,18 @@ TEST_F(EditionIconListTest, FilesThatAreNoUsableBitmapAreRefusedWithTheReason) {
         std::filesystem::path file;
         const char* reason;
     };
-    const std::filesystem::path damaged = m_dir.filePath("damaged.bmp").toStdString();
+    const std::filesystem::path damaged =
+        m_dir.filePath(QStringLiteral("damaged.bmp")).toStdString();
     std::ofstream(damaged, std::ios::binary) << "BM\x10\x00 not really a bitmap";
     const Case cases[] = {
         {damaged, "the file is damaged or is not a bitmap"},
-        {m_dir.filePath("missing.bmp").toStdString(), "No such file or directory"},
-        {writeImage("png.bmp", {16, 16}, "PNG"), "the file is damaged or is not a bitmap"},
-        {writeImage("narrow.bmp", {15, 16}, "BMP"), "the bitmap is smaller than 16 x 16 pixels"},
-        {writeImage("low.bmp", {32, 8}, "BMP"), "the bitmap is smaller than 16 x 16 pixels"},
+        {m_dir.filePath(QStringLiteral("missing.bmp")).toStdString(), "No such file or directory"},
+        {writeImage(QStringLiteral("png.bmp"), {16, 16}, "PNG"),
+         "the file is damaged or is not a bitmap"},
+        {writeImage(QStringLiteral("narrow.bmp"), {15, 16}, "BMP"),
+         "the bitmap is smaller than 16 x 16 pixels"},
+        {writeImage(QStringLiteral("low.bmp"), {32, 8}, "BMP"),
+         "the bitmap is smaller than 16 x 16 pixels"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.filename().string());

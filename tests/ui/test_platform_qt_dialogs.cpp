@@ -86,11 +86,17 @@ TEST_P(QtDialogsTest, BelongsToTheAskingWindowAndStandsAboveATopmostOne) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, QtDialogsTest,
     ::testing::Values(
-        DialogCase{"Warning", [](Dialogs& d, QWidget* w) { d.askWarning("Load?", w); }},
-        DialogCase{"Confirm", [](Dialogs& d, QWidget* w) { d.askConfirm("Sure?", w); }},
-        DialogCase{"Error", [](Dialogs& d, QWidget* w) { d.showError("File not found", w); }},
-        DialogCase{"Open", [](Dialogs& d, QWidget* w) { d.openFileName({"Load deck"}, w); }},
-        DialogCase{"Save", [](Dialogs& d, QWidget* w) { d.saveFileName({"Save deck as"}, w); }}),
+        DialogCase{"Warning",
+                   [](Dialogs& d, QWidget* w) { d.askWarning(QStringLiteral("Load?"), w); }},
+        DialogCase{"Confirm",
+                   [](Dialogs& d, QWidget* w) { d.askConfirm(QStringLiteral("Sure?"), w); }},
+        DialogCase{"Error", [](Dialogs& d,
+                               QWidget* w) { d.showError(QStringLiteral("File not found"), w); }},
+        DialogCase{"Open", [](Dialogs& d,
+                              QWidget* w) { d.openFileName({QStringLiteral("Load deck")}, w); }},
+        DialogCase{
+            "Save",
+            [](Dialogs& d, QWidget* w) { d.saveFileName({QStringLiteral("Save deck as")}, w); }}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct KeyCase {
@@ -115,8 +121,8 @@ TEST_P(QuestionKeyTest, KeyAnswersTheQuestion) {
         pressed = true;
         QTest::keyClick(box, c.key);
     });
-    const bool yes = c.warning ? dialogs.askWarning("Close anyway?", &window)
-                               : dialogs.askConfirm("Print?", &window);
+    const bool yes = c.warning ? dialogs.askWarning(QStringLiteral("Close anyway?"), &window)
+                               : dialogs.askConfirm(QStringLiteral("Print?"), &window);
     ASSERT_TRUE(pressed);
     EXPECT_EQ(yes, c.yes);
 }

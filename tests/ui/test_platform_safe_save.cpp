@@ -47,7 +47,7 @@ TEST_P(SafeSaveFailureTest, OldFileStaysByteForByteAndTheErrorGivesTheReason) {
             error,
             QStringLiteral("Cannot write \"%1\": %2").arg(path, folder.reason()).toStdString());
         EXPECT_EQ(readAll(path), old);
-        EXPECT_EQ(folder.entries(), QStringList{"old.tsd"});
+        EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("old.tsd")});
     }
 }
 
@@ -60,7 +60,8 @@ TEST(SafeSave, ReplacesTheFileWhole) {
     saveFileSafely(fileSystemPath(path), "first version, longer\r\n");
     saveFileSafely(fileSystemPath(path), "second\r\n");
     EXPECT_EQ(readAll(path), "second\r\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"deck.tsd"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("deck.tsd")});
 }
 
 // Written a piece at a time, as the sheets' PDF is: the old file stays until the commit, and a
@@ -95,7 +96,8 @@ TEST(SafeSave, FolderThatDoesNotExistIsNamedInTheError) {
         ADD_FAILURE() << "no error";
     } catch (const FileWriteError& e) {
         EXPECT_EQ(e.path(), path);
-        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Cannot write \"" + path + "\": "))
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Cannot write \"") +
+                                                           path + QStringLiteral("\": ")))
             << e.what();
     }
 }

@@ -28,14 +28,16 @@ TEST_P(TextCodecTest, DecodesForLabelsAndCellsAndEncodesBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TextCodecTest,
-    ::testing::Values(CodecCase{"Empty", "", "", ""},
-                      CodecCase{"Ascii", "Ash Wolf", "Ash Wolf", "Ash Wolf"},
+    ::testing::Values(CodecCase{"Empty", "", QStringLiteral(""), QStringLiteral("")},
+                      CodecCase{"Ascii", "Ash Wolf", QStringLiteral("Ash Wolf"),
+                                QStringLiteral("Ash Wolf")},
                       CodecCase{"Latin1AndHighTable", "Æther’s € 5",
                                 QString::fromUtf8("Æther’s € 5"), QString::fromUtf8("Æther’s € 5")},
                       CodecCase{"BeyondWindows1252", "Страж 龍 Ω", QString::fromUtf8("Страж 龍 Ω"),
                                 QString::fromUtf8("Страж 龍 Ω")},
                       CodecCase{"LinesSplitByCr", "First line.\rSecond line.",
-                                "First line.\nSecond line.", "First line. Second line."}),
+                                QStringLiteral("First line.\nSecond line."),
+                                QStringLiteral("First line. Second line.")}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // What Windows-1252 leaves undefined (read as the control characters of the same number) shows

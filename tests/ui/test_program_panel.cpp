@@ -65,15 +65,15 @@ TEST_F(ProgramPanelTest, HoldsItsControlsInPlace) {
     EXPECT_EQ(panel->geometry(), QRect(8, 392, 81, 145));
     const auto* title = qobject_cast<Active_Label*>(panel->childAt(10, 10));
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->text(), "Tessar Reader");
-    EXPECT_EQ(control<QCheckBox>(window, "cbont")->text(), "On top");
+    EXPECT_EQ(title->text(), QStringLiteral("Tessar Reader"));
+    EXPECT_EQ(control<QCheckBox>(window, "cbont")->text(), QStringLiteral("On top"));
     EXPECT_EQ(control<QCheckBox>(window, "cbont")->pos(), QPoint(8, 32));
     EXPECT_FALSE(control<QCheckBox>(window, "cbont")->isChecked());
-    EXPECT_EQ(control<TFlatButton>(window, "bstat")->text(), "Statistics");
+    EXPECT_EQ(control<TFlatButton>(window, "bstat")->text(), QStringLiteral("Statistics"));
     EXPECT_EQ(control<TFlatButton>(window, "bstat")->geometry(), QRect(8, 56, 65, 25));
-    EXPECT_EQ(control<TFlatButton>(window, "babout")->text(), "About");
+    EXPECT_EQ(control<TFlatButton>(window, "babout")->text(), QStringLiteral("About"));
     EXPECT_EQ(control<TFlatButton>(window, "babout")->geometry(), QRect(8, 86, 65, 25));
-    EXPECT_EQ(control<TFlatButton>(window, "bex")->text(), "Exit");
+    EXPECT_EQ(control<TFlatButton>(window, "bex")->text(), QStringLiteral("Exit"));
     EXPECT_EQ(control<TFlatButton>(window, "bex")->geometry(), QRect(8, 114, 65, 25));
 }
 
@@ -186,8 +186,8 @@ TEST_F(ProgramPanelTest, StatisticsCountsTheShownListEvenAfterTheDeckWasCounted)
     Tstatsf& statsf = m_forms->statsf();
     ASSERT_TRUE(test::waitUntilActive(&statsf));
     // The one shown card, an Instant of rarity C; the deck is empty.
-    EXPECT_EQ(statsf.counts()[1]->text(), "1");
-    EXPECT_EQ(statsf.counts()[9]->text(), "1");
+    EXPECT_EQ(statsf.counts()[1]->text(), QStringLiteral("1"));
+    EXPECT_EQ(statsf.counts()[9]->text(), QStringLiteral("1"));
 }
 
 TEST_F(ProgramPanelTest, ExitAsksFirstWhenTheDeckIsUnsaved) {

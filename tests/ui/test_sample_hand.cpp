@@ -97,9 +97,9 @@ TEST_F(SampleHandTest, EmptyDeckIsToldAndOpensNothing) {
     menuEntry()->trigger();
     EXPECT_FALSE(m_handf->isVisible());
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
-    EXPECT_EQ(m_dialogs.shown()[0].kind, "Message");
+    EXPECT_EQ(m_dialogs.shown()[0].kind, QStringLiteral("Message"));
     EXPECT_EQ(m_dialogs.shown()[0].text,
-              "The deck is empty: add cards to it to deal a sample hand.");
+              QStringLiteral("The deck is empty: add cards to it to deal a sample hand."));
     EXPECT_EQ(m_dialogs.shown()[0].owner, m_userf);
 }
 
@@ -122,7 +122,7 @@ TEST_F(SampleHandTest, RightClickMenuAndCtrlHDealSevenNamedFaces) {
     QApplication::sendEvent(uslist->viewport(), &event);
     EXPECT_TRUE(offered);
     ASSERT_TRUE(m_handf->isVisible());
-    EXPECT_EQ(m_handf->windowTitle(), "Sample hand");
+    EXPECT_EQ(m_handf->windowTitle(), QStringLiteral("Sample hand"));
     EXPECT_EQ(labels("face").size(), 7);
     EXPECT_EQ(library(), "Cards left in the library: 5");
     // Each name below a face is a card of the deck, no more often than the deck holds it.
@@ -190,13 +190,15 @@ TEST_F(SampleHandTest, LandTableIsForTheDealsSize) {
     expected.push_back(percent(seven.twoToFourLands));
     EXPECT_EQ(headers(glands), (Texts{"0", "1", "2", "3", "4", "5", "6", "7", "2 to 4"}));
     EXPECT_EQ(rowTexts(glands, 0), expected);
-    EXPECT_EQ(control<QLabel>(*m_handf, "llands")->text(), "Lands in an opening hand of 7 cards:");
+    EXPECT_EQ(control<QLabel>(*m_handf, "llands")->text(),
+              QStringLiteral("Lands in an opening hand of 7 cards:"));
 
     click(control<TFlatButton>(*m_handf, "bmull"));
     const DeckOdds six = deckOdds(m_userf->deck(), 6);
     EXPECT_EQ(rowTexts(glands, 0).front(), percent(six.lands[0]));
     EXPECT_EQ(headers(glands).size(), 8);
-    EXPECT_EQ(control<QLabel>(*m_handf, "llands")->text(), "Lands in an opening hand of 6 cards:");
+    EXPECT_EQ(control<QLabel>(*m_handf, "llands")->text(),
+              QStringLiteral("Lands in an opening hand of 6 cards:"));
 }
 
 TEST_F(SampleHandTest, SelectedDeckCardShowsItsOddsByTurn) {

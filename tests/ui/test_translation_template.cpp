@@ -52,8 +52,7 @@ TEST_P(TranslationTemplate, ListsTheText) {
 // A tr() outside a class of its own takes the namespace for its context in the template, but
 // not when the program runs: such a text would never find its translation.
 TEST(TranslationTemplateContexts, EachTextHasItsClassOrTheCore) {
-    for (const auto& [context, source] : templateEntries())
-        EXPECT_NE(context, "tessar") << source;
+    for (const auto& [context, source] : templateEntries()) EXPECT_NE(context, "tessar") << source;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateEntry{"QuestionOfTheDeckCreator", "tessar::Tuserf",
                       "Deck in has been modified and not saved! Load the deck anyway?"},
         TemplateEntry{"PlatformBoxTitle", "tessar::QtDialogs", "Warning"},
-        TemplateEntry{"RegistrationFailure", "tessar::DeckTypeRegistration",
-                      "%1 is not installed"},
+        TemplateEntry{"RegistrationFailure", "tessar::DeckTypeRegistration", "%1 is not installed"},
         TemplateEntry{"PlatformError", "tessar::QtPrinter",
                       "There is no default printer. Set one up and try again."}),
     [](const auto& testInfo) { return std::string(testInfo.param.label); });
