@@ -78,14 +78,15 @@ TEST(SafeSave, PiecesReplaceTheFileOnlyAtTheCommit) {
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
     }
     EXPECT_EQ(readAll(path), "old");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"sheets.pdf"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("sheets.pdf")});
 
     SafeSaveFile file(fileSystemPath(path));
     file.write("first ");
     file.write("second");
     file.commit();
     EXPECT_EQ(readAll(path), "first second");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheets.pdf"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("sheets.pdf")});
 }
 
 TEST(SafeSave, FolderThatDoesNotExistIsNamedInTheError) {
