@@ -548,7 +548,7 @@ TEST_F(MainWindowTest, HeldEnterFiltersOnceWhenLetGo) {
     auto window = makeWindow();
     window->show();
     OptionsPanel* options = control<OptionsPanel>(*window, "Panel2");
-    options->Edit2()->setText("black");
+    options->Edit2()->setText(QStringLiteral("black"));
     const std::vector<std::string> all = shownNames(*window);
     // Auto-repeat sends a release with every repeated press while the key is held.
     QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QString(), true);
