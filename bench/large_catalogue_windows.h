@@ -25,7 +25,7 @@ struct LargeCatalogueWindows {
     explicit LargeCatalogueWindows(std::size_t cards) {
         writeCorpus(folder.path().toStdString(), cards, 100, 1);
         forms = std::make_unique<ProgramForms>(
-            FormsSetup{dialogs, folder.path().toStdString(), {}, QString()});
+            FormsSetup{dialogs, folder.path().toStdString(), {}, {}});
     }
     QTemporaryDir folder;
     ScriptedDialogs dialogs;

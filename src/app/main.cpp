@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
-    commandLine.process();
+    commandLine.process(argc, argv);
     QApplication::setWindowIcon(tessar::programIcon());
     QApplication::setFont(tessar::programFont());
     // The program ends with the main window, whatever other windows are still open.

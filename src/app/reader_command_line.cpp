@@ -69,17 +69,17 @@ void ReaderCommandLine::requireDisplay() {
     std::exit(1);
 }
 
-void ReaderCommandLine::process() {
-    if (!m_parser.parse(QCoreApplication::arguments())) usageError(m_parser.errorText());
+void ReaderCommandLine::process(int argc, char** argv) {
+    if (!m_parser.parse(argumentsAsText(argc, argv))) usageError(m_parser.errorText());
 }
 
-QString ReaderCommandLine::deck() const {
-    return m_parser.positionalArguments().value(0);
+std::filesystem::path ReaderCommandLine::deck() const {
+    return argumentPath(m_parser.positionalArguments().value(0));
 }
 
 std::optional<std::filesystem::path> ReaderCommandLine::spoilers() const {
     if (!m_parser.isSet(m_spoilers)) return std::nullopt;
-    return fileSystemPath(m_parser.value(m_spoilers));
+    return argumentPath(m_parser.value(m_spoilers));
 }
 
 }  // namespace tessar

@@ -19,12 +19,13 @@ public:
     // Still before the display: ends the program with status 1 and one line when there is no
     // display to open the windows on (or a bad option, which is told first).
     void requireDisplay();
-    // Under the QApplication, which has taken out Qt's own options: reads the rest. A bad
-    // command line is reported with the program's name and ends it with status 1.
-    void process();
+    // Under the QApplication, which has taken out Qt's own options from `argv`: reads the
+    // rest. A bad command line is reported with the program's name and ends it with status 1.
+    void process(int argc, char** argv);
 
-    // The first argument: a deck to load at start, or empty. Further ones are ignored.
-    QString deck() const;
+    // The first argument as the file system names it: a deck to load at start, or empty.
+    // Further ones are ignored.
+    std::filesystem::path deck() const;
     // The folder given with --spoilers, as the file system names it.
     std::optional<std::filesystem::path> spoilers() const;
 

@@ -45,8 +45,8 @@ struct FormsSetup {
     std::filesystem::path catalogueFolder;
     // The program file as the file system names it (bytes, not decoded).
     std::filesystem::path executablePath;
-    // The first program argument, or empty.
-    QString commandLineDeck;
+    // The first program argument as the file system names it, or empty.
+    std::filesystem::path commandLineDeck{};
     // Where the deck dialogs start.
     QString deckFolder{};
     // Shown once after the main window is made when no spoiler file was found; else empty.

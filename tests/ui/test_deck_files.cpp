@@ -265,7 +265,7 @@ TEST_F(DeckFileTest, DeckNameIsTheFileNameAsTheFileSystemHasIt) {
 
 TEST_F(DeckFileTest, CommandLineDeckLoadsWithoutQuestionOrDialogAndStaysOnTop) {
     copyFixture(QStringLiteral("deck_odd_lines.tsd"), QStringLiteral("burn.tsd"));
-    makeWindows(filePath(QStringLiteral("burn.tsd")));
+    makeWindows(m_folder.path() / "burn.tsd");
     m_main->show();
 
     EXPECT_TRUE(m_dialogs.shown().empty());
@@ -287,11 +287,22 @@ TEST_F(DeckFileTest, CommandLineDeckLoadsWithoutQuestionOrDialogAndStaysOnTop) {
     EXPECT_EQ(m_dialogs.shown().back().spec.fileName, filePath(QStringLiteral("burn.tsd")));
 }
 
+// The command line's bytes are the name on disk, also when they are not UTF-8.
+TEST_F(DeckFileTest, CommandLineDeckWhoseNameIsNotUtf8Loads) {
+    const std::filesystem::path deck = m_folder.path() / "\xe9l\xe8ve.tsd";
+    std::filesystem::copy_file(TESSAR_TEST_DATA "/deck_odd_lines.tsd", deck);
+    makeWindows(deck);
+    m_main->show();
+    EXPECT_TRUE(m_dialogs.shown().empty());
+    EXPECT_EQ(deckNames(), (std::vector<std::string>{"Ember Fox", "River Toad", "Zombie"}));
+    EXPECT_EQ(shared().DeckName, "\xe9l\xe8ve");
+}
+
 // A FIFO named on the command line would block the start until something wrote to it.
 TEST_F(DeckFileTest, FifoOnTheCommandLineIsRefusedAtOnce) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(filePath(QStringLiteral("fifo.tsd"))).constData(), 0600),
               0);
-    makeWindows(filePath(QStringLiteral("fifo.tsd")));
+    makeWindows(m_folder.path() / "fifo.tsd");
     m_main->show();
     EXPECT_EQ(shownKinds(), QStringList{QStringLiteral("Error")});
     EXPECT_EQ(m_dialogs.shown()[0].text, QStringLiteral("Cannot open the deck \"") +
@@ -302,7 +313,7 @@ TEST_F(DeckFileTest, FifoOnTheCommandLineIsRefusedAtOnce) {
 }
 
 TEST_F(DeckFileTest, MissingCommandLineDeckIsReportedAndTheProgramRunsOn) {
-    makeWindows(filePath(QStringLiteral("moved.tsd")));
+    makeWindows(m_folder.path() / "moved.tsd");
     m_main->show();
     EXPECT_EQ(shownKinds(), QStringList{QStringLiteral("Error")});
     EXPECT_EQ(m_dialogs.shown()[0].text, QStringLiteral("Cannot open the deck \"") +

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ protected:
         bitmap.save(filePath(QStringLiteral("Alpha.bmp")), "BMP");
     }
 
-    void makeWindows(const QString& commandLineDeck = {}) {
+    void makeWindows(const std::filesystem::path& commandLineDeck = {}) {
         m_forms = std::make_unique<ProgramForms>(FormsSetup{
             m_dialogs, m_folder.path(), "/usr/bin/tessar-reader", commandLineDeck, folderPath()});
         m_main = &m_forms->tessarf();

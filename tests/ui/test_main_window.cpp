@@ -65,7 +65,7 @@ protected:
     // All the windows, as the program makes them; the main window is the one under test.
     Ttessarf* makeWindow() {
         m_forms = std::make_unique<ProgramForms>(
-            FormsSetup{m_dialogs, m_folder.path(), "/usr/bin/tessar-reader", QString()});
+            FormsSetup{m_dialogs, m_folder.path(), "/usr/bin/tessar-reader"});
         return &m_forms->tessarf();
     }
 
@@ -154,8 +154,8 @@ TEST_F(MainWindowTest, BrokenBitmapIsReportedAndEarlierCardsStay) {
 TEST_F(MainWindowTest, FolderThatCannotBeListedIsReportedNamingIt) {
     m_folder.writeFile("notes.txt", "a file");
     const std::filesystem::path folder = m_folder.path() / "notes.txt" / "spoilers";
-    m_forms = std::make_unique<ProgramForms>(
-        FormsSetup{m_dialogs, folder, "/usr/bin/tessar-reader", QString()});
+    m_forms =
+        std::make_unique<ProgramForms>(FormsSetup{m_dialogs, folder, "/usr/bin/tessar-reader"});
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
     EXPECT_EQ(m_dialogs.shown()[0].kind, QStringLiteral("Error"));
     EXPECT_EQ(m_dialogs.shown()[0].text, QStringLiteral("Cannot list the folder \"%1\": %2")
@@ -186,8 +186,7 @@ TEST_F(MainWindowTest, StartWithoutSpoilerFilesSaysSoOnceAndRunsOn) {
     environment.givenFolder = empty.path();
     const CatalogueFolder catalogue = chooseCatalogueFolder(environment, holdsSpoilerFiles);
     const QString report = QString::fromStdString(noSpoilerFilesMessage(catalogue));
-    const ProgramForms forms(
-        FormsSetup{m_dialogs, catalogue.folder, {}, QString(), QString(), report});
+    const ProgramForms forms(FormsSetup{m_dialogs, catalogue.folder, {}, {}, QString(), report});
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
     EXPECT_EQ(m_dialogs.shown()[0].kind, QStringLiteral("Error"));
     EXPECT_EQ(m_dialogs.shown()[0].text, report);

@@ -73,7 +73,7 @@ TEST_P(PlainTextTest, DetailsPanelShowsTheCardsFieldsAsTyped) {
     test::ProgramFolder folder;
     folder.writeSpoiler("Alpha.tsp", {{text, text, "1R", text, "C", text}});
     ScriptedDialogs dialogs;
-    ProgramForms forms({dialogs, folder.path(), "/usr/bin/tessar-reader", QString()});
+    ProgramForms forms({dialogs, folder.path(), "/usr/bin/tessar-reader"});
     forms.tessarf().showCardAt(0);
     const DetailsPanel* details = control<DetailsPanel>(forms.tessarf(), "Panel1");
     for (const std::size_t row : {0, 1, 3, 5}) {
@@ -128,7 +128,7 @@ TEST(PlainText, EveryLabelOfEveryWindowIsPlainText) {
     test::ProgramFolder folder;
     folder.writeSpoiler("Alpha.tsp", {{"Fire Shard", "Red", "2RR"}});
     ScriptedDialogs dialogs;
-    ProgramForms forms({dialogs, folder.path(), "/usr/bin/tessar-reader", QString()});
+    ProgramForms forms({dialogs, folder.path(), "/usr/bin/tessar-reader"});
     forms.tessarf().showCardAt(0);
     const Forms& windows = forms.forms();
     for (const QWidget* window : std::initializer_list<const QWidget*>{

@@ -5,62 +5,19 @@
 # Usage: file_size_limit.sh PROGRAM
 set -euo pipefail
 program=$1
-for tool in Xvfb openbox wmctrl xdotool prlimit; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    wmctrl -l >&2 || true
-    cat "$scratch/program.log" >&2 || true
-    exit 1
-}
-
-# Polls a command for up to ten seconds.
-eventually() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-pids+=($!)
-eventually test -s "$scratch/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$scratch/display")"
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-eventually wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
-
-export QT_QPA_PLATFORM=xcb HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share"
-mkdir -p "$HOME" "$scratch/decks"
+command -v prlimit >/dev/null || { echo "skipped: prlimit is not installed"; exit 77; }
+source "$(dirname "$0")/private_display.sh"
+mkdir "$scratch/decks"
 printf 'Stone Warden\r\n' >"$scratch/decks/t.tsd"
 # Not one byte may go into a file, with SIGXFSZ at its default as in a user's session.
 (trap - XFSZ; exec prlimit --fsize=0 "$program" "$scratch/decks/t.tsd") >"$scratch/program.log" 2>&1 &
 pid=$!
 pids+=($pid)
 
-# The ids of the shown windows whose name matches the pattern.
-windows() {
-    local list
-    until list=$(wmctrl -l 2>/dev/null); do sleep 0.05; done
-    awk -v pattern="$1" '{ id = $1; $1 = $2 = $3 = ""; sub(/^ +/, "") } $0 ~ pattern { print id }' <<<"$list"
-}
-shown() { [ -n "$(windows "$1")" ]; }
-gone() { [ -z "$(windows "$1")" ]; }
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended ($(wait "$pid"; echo "status $?"))"; }
-# An error box has the application's name alone for its caption.
 
-# The first start cannot write the deck file type's registration: an error box says so before
-# the catalogue loads.
+# An error box has the application's name alone for its caption. The first start cannot write
+# the deck file type's registration: an error box says so before the catalogue loads.
 eventually shown '^Tessar Reader$' || { alive; fail "no error box for the registration"; }
 alive
 xdotool key Return

@@ -1,7 +1,6 @@
 #include "ui/deck/deck.h"
 
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWindow>
@@ -405,31 +404,32 @@ bool Tuserf::loadDeck() {
             return false;
         const std::optional<QString> chosen =
             m_dialogs.openFileName({tr("Load deck"), tr(kDeckFilter), kDeckPattern, kDeckSuffix,
-                                    m_folder, m_od1FileName, false},
+                                    m_folder, qtFileName(m_od1File.native()), false},
                                    this);
         if (!chosen) return false;
-        m_od1FileName = *chosen;
+        m_od1File = fileSystemPath(*chosen);
     }
 
     // Read first: a file that cannot be read leaves the deck as it was. Whatever fails (memory
     // too), the handler reports it and the program goes on.
     try {
         const std::vector<const Card*> cards =
-            readDeckFile(fileSystemPath(m_od1FileName), m_forms.tessarf->catalogueNames());
+            readDeckFile(m_od1File, m_forms.tessarf->catalogueNames());
         m_model->changeCards([&] { m_deck.assign(cards); });
     } catch (const std::exception& e) {
         m_dialogs.showError(QString::fromUtf8(e.what()), this);
         return false;
     }
     m_forms.shared->DeckModified = false;
-    m_forms.shared->DeckName = DeckNameFromFile(fileSystemPath(m_od1FileName).native());
+    m_forms.shared->DeckName = DeckNameFromFile(m_od1File.native());
     return true;
 }
 
-void Tuserf::openCommandLineDeck(const QString& argument) {
+void Tuserf::openCommandLineDeck(const std::filesystem::path& argument) {
     m_forms.shared->OpenDeckAtStart = true;
-    // File names on Linux are exact, so the name as given is the name on disk.
-    m_od1FileName = QFileInfo(argument).absoluteFilePath();
+    // The bytes as given are the name on disk; only a relative name is completed.
+    std::error_code ec;
+    m_od1File = std::filesystem::absolute(argument, ec).lexically_normal();
     if (!loadDeck()) return;
     m_forms.tessarf->setDeckOnTopBox(true);
     m_forms.tessarf->cbontopClick();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 
 #include "core/deck/deck_list.h"
@@ -55,7 +56,7 @@ public:
     void pasteDeckList();
 
     // Loads the deck file named on the command line and shows this window, kept on top.
-    void openCommandLineDeck(const QString& argument);
+    void openCommandLineDeck(const std::filesystem::path& argument);
     // The main window's close stops the caption timer.
     void stopTimer() { m_timer1.stop(); }
     // The main window's On top box for the Deck Creator changed: this window's box follows and
@@ -96,7 +97,8 @@ private:
     Dialogs& m_dialogs;
     QString m_folder;  // the dialogs' initial folder, with its trailing separator
     QString m_sd1FileName;
-    QString m_od1FileName;
+    // The deck last loaded, as the file system names it.
+    std::filesystem::path m_od1File;
 
     DeckList m_deck;
     CardTable* m_uslist = nullptr;

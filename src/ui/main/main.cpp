@@ -53,7 +53,8 @@ void addSeparator(QWidget* panel, int y) {
 }  // namespace
 
 Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path catalogueFolder,
-                   std::filesystem::path executablePath, QString commandLineDeck, QWidget* parent)
+                   std::filesystem::path executablePath, std::filesystem::path commandLineDeck,
+                   QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_forms(forms),
@@ -224,7 +225,7 @@ void Ttessarf::showEvent(QShowEvent* event) {
 
 void Ttessarf::FormShow() {
     if (!glowKeptOff(m_folder)) m_glow->start();
-    if (!m_commandLineDeck.isEmpty()) m_forms.userf->openCommandLineDeck(m_commandLineDeck);
+    if (!m_commandLineDeck.empty()) m_forms.userf->openCommandLineDeck(m_commandLineDeck);
 }
 
 void Ttessarf::Timer3Timer() {

@@ -34,7 +34,7 @@ public:
     // Creating the window registers the deck file type and loads the catalogue from the
     // catalogue folder. `commandLineDeck` is the first program argument, or empty.
     Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path catalogueFolder,
-             std::filesystem::path executablePath, QString commandLineDeck = {},
+             std::filesystem::path executablePath, std::filesystem::path commandLineDeck = {},
              QWidget* parent = nullptr);
     ~Ttessarf() override;
 
@@ -95,7 +95,7 @@ private:
     Dialogs& m_dialogs;
     std::filesystem::path m_folder;
     std::filesystem::path m_executablePath;
-    QString m_commandLineDeck;
+    std::filesystem::path m_commandLineDeck;
     bool m_shown = false;
 
     CardList m_lv1;
