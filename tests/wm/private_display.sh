@@ -1,7 +1,7 @@
 # Sourced by the tests that start the real program: a private Xvfb display with openbox, removed
 # with everything started on it at exit, and the helpers to wait for and find windows.
 # Before sourcing: `set -euo pipefail`; after it, $scratch is a throw-away folder and HOME and
-# XDG_DATA_HOME lie in it.
+# XDG_DATA_HOME lie in it (openbox's too, so that displays started side by side share nothing).
 for tool in Xvfb openbox wmctrl xdotool; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
@@ -30,6 +30,8 @@ eventually() {
     return 1
 }
 
+export HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share"
+mkdir -p "$HOME"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 pids+=($!)
 eventually test -s "$scratch/display" || fail "Xvfb did not start"
@@ -38,8 +40,7 @@ openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 eventually wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
 
-export QT_QPA_PLATFORM=xcb HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share"
-mkdir -p "$HOME"
+export QT_QPA_PLATFORM=xcb
 
 # The ids of the shown windows whose name matches the pattern.
 windows() {
