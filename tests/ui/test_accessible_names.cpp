@@ -19,6 +19,7 @@
 #include "ui/analysis/stats.h"
 #include "ui/deck/deck.h"
 #include "ui/forms.h"
+#include "ui/hand/hand.h"
 #include "ui/main/main.h"
 #include "ui/print/print.h"
 
@@ -67,11 +68,11 @@ protected:
             FormsSetup{m_dialogs, m_folder.path(), "/usr/bin/tessar-reader", {}, {}});
     }
 
-    // The seven windows.
+    // The program's windows.
     std::vector<QWidget*> windows() const {
         const Forms& forms = m_forms->forms();
-        return {forms.tessarf, forms.userf,     forms.manaf, forms.printf,
-                forms.statsf,  forms.colorform, forms.aboutf};
+        return {forms.tessarf, forms.userf,     forms.manaf,  forms.printf,
+                forms.statsf,  forms.colorform, forms.aboutf, forms.handf};
     }
 
     QWidget* window(const std::string& which) const {

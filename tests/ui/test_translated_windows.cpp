@@ -25,6 +25,7 @@
 #include "ui/analysis/stats.h"
 #include "ui/deck/deck.h"
 #include "ui/forms.h"
+#include "ui/hand/hand.h"
 #include "ui/main/main.h"
 #include "ui/print/print.h"
 
@@ -59,8 +60,8 @@ protected:
 
     std::vector<QWidget*> windows() const {
         const Forms& forms = m_forms->forms();
-        return {forms.tessarf, forms.userf,     forms.manaf, forms.printf,
-                forms.statsf,  forms.colorform, forms.aboutf};
+        return {forms.tessarf, forms.userf,     forms.manaf,  forms.printf,
+                forms.statsf,  forms.colorform, forms.aboutf, forms.handf};
     }
 
     MarkingTranslator m_translator;
@@ -99,8 +100,11 @@ TEST_F(TranslatedWindows, ShowEveryTextThroughTheTranslation) {
     for (QWidget* window : windows()) {
         SCOPED_TRACE(window->metaObject()->className());
         for (const auto& [kind, text] : shownTexts(window)) {
-            // Empty labels wait for a card or a count.
-            if (text.trimmed().isEmpty()) continue;
+            // Empty labels wait for a card or a count; numbers (the odds tables' turns and
+            // land counts) are no texts.
+            bool number = false;
+            text.toInt(&number);
+            if (text.trimmed().isEmpty() || number) continue;
             EXPECT_TRUE(text.startsWith(QChar(kMark))) << kind << ": " << text.toStdString();
         }
     }
