@@ -65,7 +65,10 @@ QT_QPA_PLATFORM=offscreen "$prefix/bin/tessar-reader" --bogus 2>"$scratch/err" |
 # Starts the reader offscreen in a fresh home (or $READER_HOME) and prints the number of cards
 # it shows.
 cards_shown() {
-    local log="$scratch/reader.log" home="${READER_HOME:-$scratch/home-$RANDOM}"
+    local home="${READER_HOME:-$scratch/home-$RANDOM}" log
+    # A log of its own: the background reader opens its log only once it runs, and a shared one
+    # could still hold the last reader's line when the polling starts.
+    log=$(mktemp "$scratch/reader.XXXXXX")
     mkdir -p "$home"
     HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
         QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="tessar.catalogue.info=true" \
