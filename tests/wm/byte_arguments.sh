@@ -6,13 +6,12 @@ set -euo pipefail
 program=$1
 samples=$2
 deck=$3
-source "$(dirname "$0")/private_display.sh"
+source "$(dirname "$0")/session.sh"
 name=$'\xe9l\xe8ve'
 mkdir "$scratch/$name"
 cp "$samples"/* "$scratch/$name/"
 cp "$deck" "$scratch/$name.tsd"
-"$program" --spoilers "$scratch/$name" "$scratch/$name.tsd" >"$scratch/program.log" 2>&1 &
-pids+=($!)
+start_program "$program" --spoilers "$scratch/$name" "$scratch/$name.tsd"
 
 eventually shown '^Deck Creator. Total cards in the list: 16\.' ||
     fail "the deck named on the command line did not open"

@@ -6,15 +6,13 @@
 set -euo pipefail
 program=$1
 command -v prlimit >/dev/null || { echo "skipped: prlimit is not installed"; exit 77; }
-source "$(dirname "$0")/private_display.sh"
+source "$(dirname "$0")/session.sh"
 mkdir "$scratch/decks"
 printf 'Stone Warden\r\n' >"$scratch/decks/t.tsd"
 # Not one byte may go into a file, with SIGXFSZ at its default as in a user's session.
-(trap - XFSZ; exec prlimit --fsize=0 "$program" "$scratch/decks/t.tsd") >"$scratch/program.log" 2>&1 &
-pid=$!
-pids+=($pid)
+start_program bash -c 'trap - XFSZ; exec prlimit --fsize=0 "$@"' - "$program" "$scratch/decks/t.tsd"
 
-alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended ($(wait "$pid"; echo "status $?"))"; }
+alive() { running || fail "the program ended ($(wait "$program_pid"; echo "status $?"))"; }
 
 # An error box has the application's name alone for its caption. The first start cannot write
 # the deck file type's registration: an error box says so before the catalogue loads.
@@ -25,12 +23,10 @@ eventually gone '^Tessar Reader$' || fail "the error box did not close"
 eventually shown '^Deck Creator. Total' || { alive; fail "no Deck Creator"; }
 
 # "Save deck" (the Deck Creator's button panel stands at (104, 216)) to a new name.
-deck=$(windows '^Deck Creator. Total' | head -1)
-xdotool mousemove --window "$deck" 256 235 click 1
+deck=$(window '^Deck Creator. Total')
+click "$deck" 256 235
 eventually shown '^Save deck as$' || { alive; fail "no save dialog"; }
-dialog=$(windows '^Save deck as$' | head -1)
-active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$((dialog))" ]; }
-eventually active || fail "the save dialog is not active"
+eventually is_active "$(window '^Save deck as$')" || fail "the save dialog is not active"
 xdotool type --delay 5 "$scratch/decks/new.tsd"
 xdotool key Return
 eventually gone '^Save deck as$' || fail "the save dialog did not close"

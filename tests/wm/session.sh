@@ -1,6 +1,7 @@
 # The real program under a real window manager: a private Xvfb display with openbox, and the
 # helpers the window manager tests share to find windows and read their stacking. Sourced by
-# each test after `set -euo pipefail`; `start_program` starts the program under test.
+# each test after `set -euo pipefail`; after it, $scratch is a throw-away folder that holds HOME
+# and XDG_DATA_HOME, and `start_program` starts the program under test.
 for tool in Xvfb openbox wmctrl xdotool xprop xwininfo; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
@@ -16,18 +17,23 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     wmctrl -l >&2 || true
+    cat "$scratch/program.log" >&2 2>/dev/null || true
     exit 1
 }
 
-# Polls a command for up to ten seconds.
+# Polls a command for up to thirty seconds: under the whole suite's load a display or a window
+# can take that long to come up.
 eventually() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         "$@" && return 0
         sleep 0.05
     done
     return 1
 }
 
+# openbox's home too, so that displays started side by side share nothing.
+export HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share"
+mkdir -p "$HOME"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 pids+=($!)
 eventually test -s "$scratch/display" || fail "Xvfb did not start"
@@ -36,10 +42,9 @@ openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 eventually wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
 
-export QT_QPA_PLATFORM=xcb HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share"
+export QT_QPA_PLATFORM=xcb
 # A print service that is not there: no default printer, and the machine's own is never asked.
 export CUPS_SERVER="$scratch/no-print-service.sock"
-mkdir -p "$HOME"
 
 # Starts PROGRAM with the arguments that follow; its id is in $program_pid.
 start_program() {
