@@ -130,12 +130,12 @@ TEST(PlainText, EveryLabelOfEveryWindowIsPlainText) {
     ScriptedDialogs dialogs;
     ProgramForms forms({dialogs, folder.path(), "/usr/bin/tessar-reader"});
     forms.tessarf().showCardAt(0);
-    const Forms& windows = forms.forms();
-    for (const QWidget* window : std::initializer_list<const QWidget*>{
-             windows.tessarf, windows.userf, windows.manaf, windows.printf, windows.statsf,
-             windows.colorform, windows.aboutf}) {
+    // Every window the program made, the ones added after this test too.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_GE(windows.size(), 7);
+    for (const QWidget* window : windows) {
         const QList<QLabel*> labels = window->findChildren<QLabel*>();
-        EXPECT_FALSE(labels.isEmpty() && window == windows.tessarf);
+        EXPECT_FALSE(labels.isEmpty() && window == &forms.tessarf());
         for (const QLabel* label : labels)
             EXPECT_EQ(label->textFormat(), Qt::PlainText)
                 << window->metaObject()->className() << ": \"" << label->text().toStdString()
