@@ -110,6 +110,25 @@ TEST_F(ProgramPanelTest, GlowPaintsTheLetteringInEachTicksColourUntilF12) {
     EXPECT_EQ(corner(window), frame);
 }
 
+TEST_F(ProgramPanelTest, StoppedGlowKeepsItsFrameUntilThePanelRepaints) {
+    Ttessarf& window = showWindow();
+    LetteringGlowCorner* glow = control<LetteringGlowCorner>(window, "LetteringGlow");
+    auto* panel = control<DetailsPanel>(window, "Panel1");
+    glow->Timer2Timer();
+    glow->repaint();
+    QTest::keyRelease(panel->Edit1(), Qt::Key_F12);
+    ASSERT_FALSE(glow->running());
+    // Nothing else paints there: the last frame stays.
+    QApplication::processEvents();
+    EXPECT_TRUE(glow->isVisible());
+
+    panel->repaint();
+    QApplication::processEvents();
+    EXPECT_FALSE(glow->isVisible());
+    const Point ink = glow->points().empty() ? Point{100, 25} : glow->points().front();
+    EXPECT_EQ(QColor(corner(window).pixel(ink.x, ink.y)), QColor(128, 128, 255));
+}
+
 TEST_F(ProgramPanelTest, MarkerFileKeepsTheGlowFromStarting) {
     m_folder.writeFile("1.1", "");
     Ttessarf& window = showWindow();

@@ -56,6 +56,7 @@ void LetteringGlowCorner::Timer2Timer() {
         raise();
         show();
     }
+    m_framePending = true;
     update();
 }
 
@@ -74,6 +75,11 @@ bool LetteringGlowCorner::eventFilter(QObject* watched, QEvent* event) {
 
 void LetteringGlowCorner::paintEvent(QPaintEvent*) {
     QPainter(this).drawImage(0, 0, m_frame);
+    // Once stopped, a painting that is not a tick's is the panel repainting its corner: from
+    // then on the panel shows what it holds there.
+    if (m_stopped && !m_framePending)
+        QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+    m_framePending = false;
 }
 
 }  // namespace tessar

@@ -23,7 +23,7 @@ public:
     // Collects the lettering's points and starts Timer2.
     void start();
     // Stops the glow for the rest of the run and drops the points; the corner keeps its last
-    // frame.
+    // frame until something repaints that part of the panel, which then shows what lies there.
     void stop();
     bool running() const { return m_timer2.isActive(); }
     const std::vector<Point>& points() const { return m_points; }
@@ -42,6 +42,8 @@ private:
     std::vector<Point> m_points;
     LetteringGlow m_glow;
     bool m_stopped = false;
+    // A tick's frame is waiting to be painted: that painting is the glow's own.
+    bool m_framePending = false;
     QImage m_frame;
     QTimer m_timer2;
 };
