@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Renews the README's pictures in docs/ from the real program: the main window with the Deck
-# Creator, the Mana slots window, a printed sheet and the Sample hand window. The program runs on the bundled samples
-# under openbox on a private Xvfb display, with a throw-away home.
+# Creator, the Mana slots window, a printed sheet and the Sample hand window. The program runs
+# on the bundled samples under openbox on a private Xvfb display, with a throw-away home.
 # Usage: scripts/screenshots.sh [BUILD]   (BUILD defaults to build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,27 +14,9 @@ for tool in Xvfb openbox wmctrl xdotool xwininfo xprop xwd xwdtopnm pamcut pamde
 done
 [ -x "$reader" ] && [ -x "$cli" ] || { echo "screenshots.sh: build $build first" >&2; exit 1; }
 
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() { echo "screenshots.sh: $*" >&2; exit 1; }
-# Polls a command for up to ten seconds.
-eventually() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-# The first shown window whose name matches the pattern.
-window() { wmctrl -l 2>/dev/null | awk -v p="$1" '{ id = $1; $1 = $2 = $3 = ""; sub(/^ +/, "") }
-    $0 ~ p { print id; exit }'; }
-shown() { [ -n "$(window "$1")" ]; }
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# The display, the window manager and the helpers the window manager tests use.
+SESSION_SCREEN=700x900x24
+source "$root/tests/wm/session.sh"
 # Writes the picture on standard input as a small PNG: the windows use few colours.
 png() { pamdepth 255 | pnmquant 256 2>/dev/null | pnmtopng -compression 9 >"$1"; }
 # Saves the screen's rectangle X Y W H as a PNG.
@@ -51,24 +33,14 @@ grab_window() {
     grab $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)) "$2"
 }
 
-Xvfb -displayfd 3 -screen 0 700x900x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-pids+=($!)
-eventually test -s "$scratch/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$scratch/display")"
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-eventually wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
-
 mkdir -m 0700 "$scratch/runtime"
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch/home"
-export XDG_DATA_HOME="$scratch/home/.local/share" XDG_CONFIG_HOME="$scratch/home/.config"
-mkdir -p "$HOME"
+export XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/home/.config"
 # A deck of cards from the three sample editions.
 printf '%s\r\n' "Stone Warden" "Stone Warden" "Frost Herald" "Glacier Titan" "Quick Spark" \
     "Quick Spark" "Ember Drake" "Cinder Giant" "Lava Spout" "Pearl Diver" "Sea Hag" \
     "Undertow" "Shield Maiden" "Wolf Pack Leader" "Tidal Mill" "Frozen Tomb" >"$scratch/Winter.tsd"
 
-"$reader" --spoilers "$root/data/samples" "$scratch/Winter.tsd" >"$scratch/reader.log" 2>&1 &
+"$reader" --spoilers "$root/data/samples" "$scratch/Winter.tsd" >"$scratch/program.log" 2>&1 &
 pids+=($!)
 eventually shown '^Deck Creator. Total' || fail "no Deck Creator"
 eventually shown '^Tessar Reader \(' || fail "no main window"
@@ -104,7 +76,7 @@ for spell in "Quick Spark" "Ember Drake" "Cinder Giant" "Frost Herald" "Pine Sen
     "Coral Ward" "Pearl Diver" "Undertow" "Calm Waters"; do
     for _ in 1 2 3 4; do printf '%s\r\n' "$spell"; done
 done >>"$scratch/Coast.tsd"
-"$reader" --spoilers "$root/data/samples" "$scratch/Coast.tsd" >>"$scratch/reader.log" 2>&1 &
+"$reader" --spoilers "$root/data/samples" "$scratch/Coast.tsd" >>"$scratch/program.log" 2>&1 &
 pids+=($!)
 eventually shown '^Deck Creator. Total cards in the list: 60' || fail "no Deck Creator of 60 cards"
 coast=$(window '^Deck Creator. Total cards in the list: 60')

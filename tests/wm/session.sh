@@ -1,6 +1,7 @@
 # The real program under a real window manager: a private Xvfb display with openbox, and the
 # helpers the window manager tests share to find windows and read their stacking. Sourced by
-# each test after `set -euo pipefail`; after it, $scratch is a throw-away folder that holds HOME
+# each test after `set -euo pipefail` (and by scripts/screenshots.sh, which sets SESSION_SCREEN
+# to a smaller screen); after it, $scratch is a throw-away folder that holds HOME
 # and XDG_DATA_HOME, and `start_program` starts the program under test.
 for tool in Xvfb openbox wmctrl xdotool xprop xwininfo; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
@@ -34,7 +35,7 @@ eventually() {
 # openbox's home too, so that displays started side by side share nothing.
 export HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share"
 mkdir -p "$HOME"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${SESSION_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 pids+=($!)
 eventually test -s "$scratch/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$scratch/display")"
