@@ -28,6 +28,15 @@ inline std::string spoilerRecord(const SpoilerCard& card, int number) {
 
 class ProgramFolder {
 public:
+    ProgramFolder() = default;
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+    // QTemporaryDir leaves files whose names are not UTF-8: they go here by their bytes.
+    ~ProgramFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path(), ignored);
+    }
+
     std::filesystem::path path() const { return m_dir.path().toStdString(); }
 
     void writeFile(const std::string& name, const std::string& bytes) const {

@@ -196,8 +196,11 @@ TEST(SafeSave, TargetThatIsAFolderIsReportedAndLeavesNothing) {
 TEST(SafeSave, NameThatIsNotUtf8IsWrittenAsItsBytes) {
     QTemporaryDir dir;
     const std::filesystem::path folder = fileSystemPath(dir.path());
-    saveFileSafely(folder / "\xe9l\xe8ve.tsd", "Zombie\r\n");
+    const std::filesystem::path file = folder / "\xe9l\xe8ve.tsd";
+    saveFileSafely(file, "Zombie\r\n");
     EXPECT_EQ(names(folder), std::vector<std::string>{"\xe9l\xe8ve.tsd"});
+    // QTemporaryDir cannot name this file when it cleans up.
+    std::filesystem::remove(file);
 }
 
 }  // namespace
