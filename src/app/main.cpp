@@ -16,6 +16,7 @@
 #include "platform/paint/program_font.h"
 #include "platform/text/file_name.h"
 #include "platform/text/safe_save.h"
+#include "platform/text/translated_text.h"
 #include "platform/widgets/deck_type_registration.h"
 #include "platform/widgets/qt_dialogs.h"
 #include "ui/forms.h"
@@ -61,7 +62,7 @@ int main(int argc, char* argv[]) {
         {dialogs, catalogue.folder, tessar::runningProgramFile(), commandLine.deck(),
          deckFolder(catalogue),
          catalogue.found ? QString()
-                         : QString::fromLocal8Bit(tessar::noSpoilerFilesMessage(catalogue))});
+                         : tessar::translatedText(tessar::noSpoilerFilesMessage(catalogue))});
     tessar::Ttessarf& tessarf = forms.tessarf();
     dialogs.setParent(&tessarf);
     qCInfo(lcCatalogue).noquote() << QStringLiteral("%1 cards from %2")

@@ -2,6 +2,19 @@
 
 namespace tessar {
 
+MessagePart::MessagePart(UserMessage message)
+    : kind(Kind::Message), message(std::make_shared<const UserMessage>(std::move(message))) {}
+
+MessagePart MessagePart::fileName(std::string bytes) {
+    MessagePart part(std::move(bytes));
+    part.kind = Kind::FileName;
+    return part;
+}
+
+std::string MessagePart::english() const {
+    return kind == Kind::Message ? message->english() : text;
+}
+
 std::string UserMessage::english() const {
     std::string result;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -13,7 +26,7 @@ std::string UserMessage::english() const {
             result += text[i];
             continue;
         }
-        result += parts[number - 1];
+        result += parts[number - 1].english();
         ++i;
     }
     return result;

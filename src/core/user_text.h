@@ -6,6 +6,7 @@
 // English with %1, %2, ... where the parts go, so a translation can put them where its
 // language wants them.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,29 @@ constexpr std::string_view userText(const char* /*context*/, std::string_view en
     return english;
 }
 
+struct UserMessage;
+
+// A part of a message: a text (a card's, a number, the system's words), a file name (bytes as
+// the file system holds them, shown as a file name is) or a message of its own, translated too.
+struct MessagePart {
+    enum class Kind { Text, FileName, Message };
+
+    MessagePart(std::string text) : text(std::move(text)) {}
+    MessagePart(const char* text) : text(text) {}
+    MessagePart(UserMessage message);
+    static MessagePart fileName(std::string bytes);
+
+    // The part in English: its bytes, or its message's English.
+    std::string english() const;
+
+    Kind kind = Kind::Text;
+    std::string text;                            // of a Text or a FileName
+    std::shared_ptr<const UserMessage> message;  // of a Message
+};
+
 struct UserMessage {
-    std::string_view text;           // marked with userText; %1 to %9 stand for the parts
-    std::vector<std::string> parts;  // in the order of their numbers
+    std::string_view text;             // marked with userText; %1 to %9 stand for the parts
+    std::vector<MessagePart> parts{};  // in the order of their numbers
 
     // The English, each %N replaced by its part.
     std::string english() const;

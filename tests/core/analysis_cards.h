@@ -61,7 +61,7 @@ inline std::string labelsOf(const AnalysisPass& pass) {
 // "stopped at N: text", or empty when the pass went through.
 inline std::string stopOf(const AnalysisPass& pass) {
     if (!pass.stop) return {};
-    return "stopped at " + std::to_string(pass.stop->card) + ": " + pass.stop->text;
+    return "stopped at " + std::to_string(pass.stop->card) + ": " + pass.stop->message.english();
 }
 
 // One row of a pass table: the cards counted and what the pass gives for them.

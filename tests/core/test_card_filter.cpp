@@ -310,7 +310,7 @@ TEST_P(ApplyFilterTable, LeavesTheTableAsItShould) {
     shown.append(full.ptrAt(8));  // Stone Warden
     const FilterRun run = applyFilter(shown, full, c.wholeCatalogue,
                                       makeFilterQuery(c.item, c.text, kFilterBegins, kFilterAnd));
-    EXPECT_EQ(!run.error.empty(), c.fails) << run.error;
+    EXPECT_EQ(run.error.has_value(), c.fails) << (run.error ? run.error->what() : "");
     ASSERT_EQ(!run.shown, c.unchanged);
     if (run.shown) {
         EXPECT_EQ(names(*run.shown), c.shown);

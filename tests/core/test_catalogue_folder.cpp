@@ -149,7 +149,7 @@ TEST(CatalogueFolder, SpoilerFilesAreTsp) {
 TEST(CatalogueFolder, NoSpoilersMessageNamesTheFoldersAndWhereToPutThem) {
     const CatalogueFolder choice =
         chooseCatalogueFolder(kInstalled, [](const auto&) { return false; });
-    EXPECT_EQ(noSpoilerFilesMessage(choice),
+    EXPECT_EQ(noSpoilerFilesMessage(choice).english(),
               "No spoiler files (*.tsp) were found. Looked in:\n"
               "    /usr/bin\n"
               "    /home/ann/.local/share/tessar-reader/spoilers\n"

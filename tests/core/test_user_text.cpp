@@ -14,7 +14,7 @@ using test::PrintTo;
 struct MessageCase {
     const char* label;
     const char* text;
-    std::vector<std::string> parts;
+    std::vector<MessagePart> parts;
     const char* english;
 };
 
@@ -32,7 +32,15 @@ INSTANTIATE_TEST_SUITE_P(
                     MessageCase{"PercentSignAfterAPart", "%1%", {"25"}, "25%"},
                     MessageCase{"NumberWithoutAPartStays", "%1 and %3", {"x"}, "x and %3"},
                     MessageCase{"PartIsNotReadAgain", "%1 %2", {"%2", "y"}, "%2 y"},
-                    MessageCase{"LonePercentAtTheEnd", "100 %", {}, "100 %"}),
+                    MessageCase{"LonePercentAtTheEnd", "100 %", {}, "100 %"},
+                    MessageCase{"FileNameAsItsBytes",
+                                "in \"%1\"",
+                                {MessagePart::fileName("d\xE9.tsd")},
+                                "in \"d\xE9.tsd\""},
+                    MessageCase{"MessageInAMessage",
+                                "%1: %2",
+                                {"A.bmp", UserMessage{"under %1 x %1", {"16"}}},
+                                "A.bmp: under 16 x 16"}),
     [](const auto& p) { return std::string(p.param.label); });
 
 }  // namespace

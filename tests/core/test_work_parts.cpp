@@ -118,7 +118,7 @@ TEST_P(PassOverParts, StopsAtTheFirstShortCard) {
     const AnalysisPass pass = GetParam().pass(longList(cards, shortAt));
     ASSERT_TRUE(pass.stop);
     EXPECT_EQ(pass.stop->card, shortAt);
-    EXPECT_EQ(pass.stop->text, GetParam().error);
+    EXPECT_EQ(pass.stop->message.english(), GetParam().error);
     const std::vector<std::size_t>& listed = pass.lists[GetParam().list].cards;
     ASSERT_FALSE(listed.empty());
     EXPECT_LT(listed.back(), shortAt);

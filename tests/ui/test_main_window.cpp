@@ -15,6 +15,7 @@
 #include "case_name.h"
 #include "core/catalogue/catalogue_folder.h"
 #include "core/version.h"
+#include "platform/text/translated_text.h"
 #include "platform/widgets/active_label.h"
 #include "platform/widgets/card_table.h"
 #include "platform/widgets/flat_button.h"
@@ -185,7 +186,7 @@ TEST_F(MainWindowTest, StartWithoutSpoilerFilesSaysSoOnceAndRunsOn) {
     CatalogueEnvironment environment;
     environment.givenFolder = empty.path();
     const CatalogueFolder catalogue = chooseCatalogueFolder(environment, holdsSpoilerFiles);
-    const QString report = QString::fromStdString(noSpoilerFilesMessage(catalogue));
+    const QString report = translatedText(noSpoilerFilesMessage(catalogue));
     const ProgramForms forms(FormsSetup{m_dialogs, catalogue.folder, {}, {}, QString(), report});
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
     EXPECT_EQ(m_dialogs.shown()[0].kind, QStringLiteral("Error"));

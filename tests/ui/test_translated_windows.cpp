@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QTranslator>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/text/author_address.h"
 #include "platform/text/translated_text.h"
 #include "platform/widgets/flat_button.h"
+#include "platform/widgets/radio_group.h"
 #include "program_folder.h"
 #include "support/scripted_dialogs.h"
 #include "ui/about/about.h"
@@ -27,6 +29,7 @@
 #include "ui/forms.h"
 #include "ui/hand/hand.h"
 #include "ui/main/main.h"
+#include "ui/main/options_panel.h"
 #include "ui/print/print.h"
 
 namespace tessar::test {
@@ -140,6 +143,69 @@ TEST_F(TranslatedWindows, CountTheDeckThroughTheTranslation) {
               QChar(kMark) + QStringLiteral("0 cards"));
 }
 
+// A catalogue with a short card (Stone Warden has a colour only) and a damaged edition bitmap,
+// which ends loading at the last spoiler file.
+class TranslatedErrors : public TranslatedWindows {
+protected:
+    void SetUp() override {
+        m_folder.writeFile("Beta.tsp", "Card Name:\tStone Warden\r\nCard Color:\tGreen\r\n");
+        m_folder.writeSpoiler("Zeta.tsp", {{"Ember Fox", "Red", "1R"}});
+        m_folder.writeFile("Zeta.bmp", "BM not a bitmap");
+        TranslatedWindows::SetUp();
+    }
+};
+
+// An error of the core comes marked, each part in its place; a part that is a fixed text of
+// its own (a reason, a column's caption) comes marked too, file names and card names as they are.
+TEST_F(TranslatedErrors, ReportCoreErrorsThroughTheTranslation) {
+    using namespace Qt::StringLiterals;
+    const Forms& forms = m_forms->forms();
+    const QString mark(kMark);
+    const QString gone = QString::fromStdString((m_folder.path() / "gone.tsd").native());
+    struct Case {
+        const char* label;
+        std::function<void()> act;
+        QString error;
+    };
+    const Case cases[] = {
+        {"BitmapThatEndsLoading", [] {},  // reported at the start
+         mark + u"Cannot load the edition bitmap \"Zeta.bmp\": "_s + mark +
+             u"the file is damaged or is not a bitmap"_s},
+        {"FilterStoppedByAShortCard",
+         [&] {
+             auto* options = forms.tessarf->findChild<OptionsPanel*>(QStringLiteral("Panel2"));
+             options->RadioGroup1()->setItemIndex(3);  // Rarity
+             options->Edit2()->setText(QStringLiteral("x"));
+             forms.tessarf->bapplyClick();
+         },
+         mark + u"The card \"Stone Warden\" has no \""_s + mark +
+             u"Rarity\" field, so the filter stopped there."_s},
+        {"DeckThatIsNotThere",
+         [&] {
+             m_dialogs.chooseFileNext(gone);
+             forms.userf->findChild<TFlatButton*>(QStringLiteral("bload"))->click();
+         },
+         mark + u"Cannot open the deck \""_s + gone + u"\": "_s + mark + u"File not found"_s},
+        {"CostThatIsNoNumber",
+         [&] {
+             forms.userf->AddCardToDeck(makeCard("Bad Cost", {"Red", "1 R", "Instant"}, -1));
+             forms.manaf->FormActivate();
+         },
+         mark + u"' ' is not a valid integer value"_s},
+        {"StatisticsOfTheShownList",  // Stone Warden has no type
+         [&] { forms.statsf->FormActivate(); }, mark + u"List index out of bounds (2)"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.act();
+        std::vector<QString> errors;
+        for (const ScriptedDialogs::Shown& shown : m_dialogs.shown())
+            if (shown.kind == u"Error") errors.push_back(shown.text);
+        EXPECT_EQ(errors, std::vector<QString>{c.error});
+        m_dialogs.clear();
+    }
+}
+
 // Puts the number first, as another language might.
 class ReorderingTranslator : public QTranslator {
 public:
@@ -158,6 +224,14 @@ TEST(TranslatedText, PutsThePartsWhereTheTranslationWantsThem) {
     const QString text = translatedText(UserMessage{"%2 of %1", {"%2", "b\xC3\xA9"}});
     QApplication::removeTranslator(&translator);
     EXPECT_EQ(text, QStringLiteral("%2 <- b\u00E9"));
+}
+
+// A file name keeps its line break; a card's text breaks its line at a CR, or takes a blank for
+// it in an error.
+TEST(TranslatedText, ShowsFileNamesAsFileNamesAndCardTextsAsCardTexts) {
+    const UserMessage message{"%1|%2", {MessagePart::fileName("a\rb"), "a\rb"}};
+    EXPECT_EQ(translatedText(message), QStringLiteral("a\rb|a\nb"));
+    EXPECT_EQ(errorText(message), QStringLiteral("a\rb|a b"));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ bool writePass(std::string_view window, const AnalysisPass& pass, const CardList
         writeLine(window, list.caption, list.label ? list.label->english() : std::string(),
                   list.cards, deck, out);
     if (!pass.stop) return true;
-    err << window << ": " << pass.stop->text << '\n';
+    err << window << ": " << pass.stop->message.english() << '\n';
     return false;
 }
 

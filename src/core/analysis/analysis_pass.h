@@ -6,27 +6,16 @@
 #include <exception>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/catalogue/card.h"
 #include "core/parallel/work_parts.h"
+#include "core/user_error.h"
 #include "core/user_text.h"
 
 namespace tessar {
-
-// An error that stops a pass with a text that may hold any byte, a NUL too, where what() would
-// end.
-class PassError : public std::runtime_error {
-public:
-    explicit PassError(const std::string& text) : std::runtime_error(text), m_text(text) {}
-    const std::string& text() const { return m_text; }
-
-private:
-    std::string m_text;
-};
 
 // One list box of an analysis window.
 struct AnalysisList {
@@ -38,10 +27,11 @@ struct AnalysisList {
     std::optional<UserMessage> label;
 };
 
-// The card a pass stopped at (its position in the list) and the error's text.
+// The card a pass stopped at (its position in the list) and the error's message, which may
+// hold any byte, a NUL too, where what() would end.
 struct AnalysisStop {
     std::size_t card = 0;
-    std::string text;
+    UserMessage message;
 };
 
 struct AnalysisPass {
@@ -72,11 +62,8 @@ bool visitCards(const CardList& list, AnalysisPass& pass, Visit visit) {
         for (std::size_t i = part.begin; i < part.end; ++i) {
             try {
                 visit(i, list.at(i), lists);
-            } catch (const PassError& e) {
-                stops[part.index] = AnalysisStop{i, e.text()};
-                return;
             } catch (const std::exception& e) {
-                stops[part.index] = AnalysisStop{i, e.what()};
+                stops[part.index] = AnalysisStop{i, messageOf(e)};
                 return;
             }
         }

@@ -5,18 +5,8 @@
 
 namespace tessar {
 
-namespace {
-
-// The character stands between the quotes.
-std::string conversionText(char c) {
-    std::string text = "'?' is not a valid integer value";
-    text[1] = c;
-    return text;
-}
-
-}  // namespace
-
-ConversionError::ConversionError(char c) : PassError(conversionText(c)) {}
+ConversionError::ConversionError(char c)
+    : UserError({userText("core", "'%1' is not a valid integer value"), {std::string(1, c)}}) {}
 
 int ManaSlotOf(std::string_view cost) {
     const std::string_view text = trimControls(cost);

@@ -4,18 +4,18 @@
 
 #include <array>
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "core/analysis/analysis_pass.h"
+#include "core/user_error.h"
 #include "core/user_text.h"
 
 namespace tessar {
 
 // A cost character that is below ':' yet neither a digit nor '/': "'%s' is not a valid integer
 // value" with the character in place of %s, whichever byte it is.
-class ConversionError : public PassError {
+class ConversionError : public UserError {
 public:
     explicit ConversionError(char c);
 };

@@ -9,7 +9,7 @@
 namespace tessar {
 
 ListIndexError::ListIndexError(std::size_t index)
-    : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")"),
+    : UserError({userText("core", "List index out of bounds (%1)"), {std::to_string(index)}}),
       m_index(index) {}
 
 namespace {

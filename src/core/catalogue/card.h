@@ -15,11 +15,12 @@
 
 #include "core/catalogue/card_arena.h"
 #include "core/catalogue/text.h"
+#include "core/user_error.h"
 
 namespace tessar {
 
 // Raised when a reader asks for a field a (malformed) card does not have.
-class ListIndexError : public std::out_of_range {
+class ListIndexError : public UserError {
 public:
     explicit ListIndexError(std::size_t index);
     std::size_t index() const { return m_index; }

@@ -98,14 +98,17 @@ CatalogueEnvironment processEnvironment(std::optional<std::filesystem::path> giv
     return environment;
 }
 
-std::string noSpoilerFilesMessage(const CatalogueFolder& choice) {
-    std::string text = "No spoiler files (*.tsp) were found. Looked in:\n";
-    for (const auto& folder : choice.searched) text += "    " + folder.string() + "\n";
-    if (!choice.userFolder.empty()) {
-        text += "Put spoiler files, with their edition bitmaps (*.bmp), in " +
-                choice.userFolder.string() + " and start the program again.";
-    }
-    return text;
+UserMessage noSpoilerFilesMessage(const CatalogueFolder& choice) {
+    std::string searched;
+    for (const auto& folder : choice.searched) searched += "    " + folder.native() + "\n";
+    if (choice.userFolder.empty())
+        return {userText("core", "No spoiler files (*.tsp) were found. Looked in:\n%1"),
+                {MessagePart::fileName(std::move(searched))}};
+    return {userText("core",
+                     "No spoiler files (*.tsp) were found. Looked in:\n%1Put spoiler files, with "
+                     "their edition bitmaps (*.bmp), in %2 and start the program again."),
+            {MessagePart::fileName(std::move(searched)),
+             MessagePart::fileName(choice.userFolder.native())}};
 }
 
 }  // namespace tessar

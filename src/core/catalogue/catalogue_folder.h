@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/user_text.h"
+
 namespace tessar {
 
 // What the choice depends on, as the process has it. Empty texts stand for unset variables.
@@ -55,6 +57,6 @@ bool holdsSpoilerFiles(const std::filesystem::path& folder);
 
 // The one report of a start without any spoiler file: the folders looked at and where to put
 // spoiler files.
-std::string noSpoilerFilesMessage(const CatalogueFolder& choice);
+UserMessage noSpoilerFilesMessage(const CatalogueFolder& choice);
 
 }  // namespace tessar

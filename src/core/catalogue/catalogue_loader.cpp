@@ -81,7 +81,8 @@ SuffixEntries entriesWithSuffix(const std::filesystem::path& folder, std::string
     const std::error_code ec = listSuffixEntries(folder, suffix, entries);
     // A folder that is not there holds nothing; the caller says so in its own words.
     if (ec && ec != std::errc::no_such_file_or_directory)
-        throw LoadError("Cannot list the folder \"" + folder.string() + "\": " + ec.message());
+        throw LoadError({userText("core", "Cannot list the folder \"%1\": %2"),
+                         {MessagePart::fileName(folder.native()), ec.message()}});
     return entries;
 }
 
@@ -104,10 +105,12 @@ std::optional<std::filesystem::path> findEditionBitmap(
 
 namespace {
 
+constexpr std::string_view kCannotOpen = userText("core", "Cannot open the file \"%1\": %2");
+constexpr std::string_view kCannotRead = userText("core", "Cannot read the file \"%1\": %2");
+
 [[noreturn]] void fail(std::string_view what, const std::filesystem::path& file,
-                       std::string_view reason) {
-    throw LoadError(std::string(what) + " the file \"" + file.filename().string() +
-                    "\": " + std::string(reason));
+                       MessagePart reason) {
+    throw LoadError({what, {MessagePart::fileName(file.filename().native()), std::move(reason)}});
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) {
@@ -122,15 +125,15 @@ class OpenFile {
 public:
     explicit OpenFile(const std::filesystem::path& file) : m_file(file) {
         m_fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (m_fd < 0) fail("Cannot open", file, std::strerror(errno));
+        if (m_fd < 0) fail(kCannotOpen, file, std::strerror(errno));
         if (::fstat(m_fd, &m_status) != 0) {
             const int error = errno;
             ::close(m_fd);
-            fail("Cannot open", file, std::strerror(error));
+            fail(kCannotOpen, file, std::strerror(error));
         }
         if (!S_ISREG(m_status.st_mode)) {
             ::close(m_fd);
-            fail("Cannot open", file, "Not a regular file");
+            fail(kCannotOpen, file, UserMessage{userText("core", "Not a regular file")});
         }
     }
     ~OpenFile() { ::close(m_fd); }
@@ -150,19 +153,19 @@ public:
     // not cleared before it is read into).
     std::string_view readInto(LargeMapping& buffer) const {
         if (static_cast<std::uintmax_t>(m_status.st_size) > kMaxSpoilerBytes)
-            fail("Cannot read", m_file, std::strerror(EFBIG));
+            fail(kCannotRead, m_file, std::strerror(EFBIG));
         // One byte to spare, so that the end of the file is seen without growing the buffer.
         reserve(buffer, static_cast<std::size_t>(m_status.st_size) + 1, 0);
         std::size_t size = 0;
         for (;;) {
             if (size == buffer.size()) {
-                if (size > kMaxSpoilerBytes) fail("Cannot read", m_file, std::strerror(EFBIG));
+                if (size > kMaxSpoilerBytes) fail(kCannotRead, m_file, std::strerror(EFBIG));
                 reserve(buffer, size * 2, size);
             }
             const ssize_t got = ::read(m_fd, buffer.data() + size, buffer.size() - size);
             if (got < 0) {
                 if (errno == EINTR) continue;
-                fail("Cannot read", m_file, std::strerror(errno));
+                fail(kCannotRead, m_file, std::strerror(errno));
             }
             if (got == 0) break;
             size += static_cast<std::size_t>(got);
@@ -180,7 +183,7 @@ private:
         try {
             grown = LargeMapping(wanted);
         } catch (const std::bad_alloc&) {
-            fail("Cannot read", m_file, std::strerror(ENOMEM));
+            fail(kCannotRead, m_file, std::strerror(ENOMEM));
         }
         if (keep > 0) std::memcpy(grown.data(), buffer.data(), keep);
         buffer = std::move(grown);
@@ -219,7 +222,7 @@ struct FileReader {
             try {
                 converted = LargeMapping(std::max(bytes.size() * 3, converted.size() * 3 / 2));
             } catch (const std::bad_alloc&) {
-                fail("Cannot read", file, std::strerror(ENOMEM));
+                fail(kCannotRead, file, std::strerror(ENOMEM));
             }
         }
         const char* const end = cp1252ToUtf8(bytes, converted.data());
@@ -241,7 +244,7 @@ ParsedFile parse(const OpenFile& file, FileReader& reader, bool withRecords) {
                                         reader.builder, withRecords ? &parsed.records : nullptr);
         parsed.store->setFileEncoding(text.encoding);
     } catch (const std::bad_alloc&) {
-        fail("Cannot read", file.path(), std::strerror(ENOMEM));
+        fail(kCannotRead, file.path(), std::strerror(ENOMEM));
     }
     return parsed;
 }
@@ -355,8 +358,9 @@ void loadCatalogue(const std::filesystem::path& folder, CardList& lv1, CardList&
                 try {
                     icon = icons.addEditionBitmap(*bitmap);
                 } catch (const std::exception& e) {
-                    throw LoadError("Cannot load the edition bitmap \"" +
-                                    bitmap->filename().string() + "\": " + e.what());
+                    throw LoadError(
+                        {userText("core", "Cannot load the edition bitmap \"%1\": %2"),
+                         {MessagePart::fileName(bitmap->filename().native()), messageOf(e)}});
                 }
             }
             const OpenFile opened(file);

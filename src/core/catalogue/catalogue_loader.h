@@ -6,19 +6,19 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/catalogue/card.h"
 #include "core/catalogue/spoiler_reader.h"
+#include "core/user_error.h"
 
 namespace tessar {
 
 // A failure that ended loading; its text names the file and says what is wrong.
-class LoadError : public std::runtime_error {
+class LoadError : public UserError {
 public:
-    using std::runtime_error::runtime_error;
+    using UserError::UserError;
 };
 
 // The edition icon list. Decoding bitmaps is the toolkit's business, so the loader hands the

@@ -9,9 +9,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "core/user_error.h"
 
 namespace tessar {
 
@@ -28,7 +29,7 @@ constexpr std::uint32_t kBitFields = 3;
 constexpr std::uint32_t kAlphaBitFields = 6;
 
 [[noreturn]] void damaged() {
-    throw std::runtime_error("the file is damaged or is not a bitmap");
+    throw UserError({userText("core", "the file is damaged or is not a bitmap")});
 }
 
 // A colour as 0xAARRGGBB.
@@ -56,11 +57,11 @@ public:
     explicit BitmapFile(const std::filesystem::path& file) {
         // Opened by the file system's own name, then checked as opened, so a FIFO cannot block.
         m_fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (m_fd < 0) throw std::runtime_error(std::strerror(errno));
+        if (m_fd < 0) throw UserError({"%1", {std::strerror(errno)}});
         struct stat status {};
         if (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode)) {
             ::close(m_fd);
-            throw std::runtime_error("the file is not a regular file");
+            throw UserError({userText("core", "the file is not a regular file")});
         }
         m_size = status.st_size;
     }
@@ -386,12 +387,12 @@ PixelGrid readEditionBitmap(const std::filesystem::path& file, int iconSize) {
     BitmapFile device(file);
     const Layout layout = readLayout(device);
     if (layout.width < iconSize || layout.height < iconSize) {
-        const std::string side = std::to_string(iconSize);
-        throw std::runtime_error("the bitmap is smaller than " + side + " x " + side + " pixels");
+        throw UserError({userText("core", "the bitmap is smaller than %1 x %1 pixels"),
+                         {std::to_string(iconSize)}});
     }
     if (layout.width * layout.height > kMaxBitmapPixels)
-        throw std::runtime_error("the bitmap has more than " + std::to_string(kMaxBitmapPixels) +
-                                 " pixels");
+        throw UserError({userText("core", "the bitmap has more than %1 pixels"),
+                         {std::to_string(kMaxBitmapPixels)}});
     switch (layout.compression) {
         case kUncompressed:
         case kBitFields:

@@ -18,7 +18,7 @@ inline constexpr int kEditionIconSize = 16;
 inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 22;
 
 // The icon of `iconSize` x `iconSize` pixels, with alpha where the bitmap has it. Throws
-// std::runtime_error saying why when the file cannot be opened or is no regular file, is no
+// UserError saying why when the file cannot be opened or is no regular file, is no
 // bitmap, holds less pixel data than its header promises ("damaged"), is smaller than the
 // icon, or has more than kMaxBitmapPixels pixels.
 PixelGrid readEditionBitmap(const std::filesystem::path& file, int iconSize = kEditionIconSize);

@@ -28,16 +28,19 @@ std::uint64_t keyHash(const std::string& key) {
 constexpr std::size_t kNamesPerPart = 16384;
 
 // The texts the program has always given for the two common failures.
-std::string reasonFor(int error) {
-    if (error == ENOENT) return "File not found";
-    if (error == EACCES || error == EPERM) return "File access denied";
+MessagePart reasonFor(int error) {
+    if (error == ENOENT) return UserMessage{userText("core", "File not found")};
+    if (error == EACCES || error == EPERM)
+        return UserMessage{userText("core", "File access denied")};
     return std::strerror(error);
 }
 
-[[noreturn]] void fail(const char* verb, const std::filesystem::path& path,
-                       const std::string& reason) {
-    throw DeckFileError(std::string("Cannot ") + verb + " the deck \"" + path.native() +
-                        "\": " + reason);
+constexpr std::string_view kCannotOpen = userText("core", "Cannot open the deck \"%1\": %2");
+constexpr std::string_view kCannotRead = userText("core", "Cannot read the deck \"%1\": %2");
+
+[[noreturn]] void fail(std::string_view what, const std::filesystem::path& path,
+                       MessagePart reason) {
+    throw DeckFileError({what, {MessagePart::fileName(path.native()), std::move(reason)}});
 }
 
 class Descriptor {
@@ -54,7 +57,8 @@ private:
     int m_fd;
 };
 
-const std::string kTooLarge = "the file is larger than 64 MB, too large for a deck";
+const UserMessage kTooLarge{
+    userText("core", "the file is larger than 64 MB, too large for a deck")};
 
 }  // namespace
 
@@ -201,23 +205,24 @@ std::vector<const Card*> readDeckFile(const std::filesystem::path& path,
                                       const CatalogueIndex& names) {
     // Non-blocking, so that opening a FIFO returns at once; the check below then refuses it.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) fail("open", path, reasonFor(errno));
+    if (file.get() < 0) fail(kCannotOpen, path, reasonFor(errno));
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0) fail("open", path, reasonFor(errno));
-    if (!S_ISREG(status.st_mode)) fail("open", path, "it is not a regular file");
+    if (::fstat(file.get(), &status) != 0) fail(kCannotOpen, path, reasonFor(errno));
+    if (!S_ISREG(status.st_mode))
+        fail(kCannotOpen, path, UserMessage{userText("core", "it is not a regular file")});
     if (static_cast<std::uintmax_t>(status.st_size) > kMaxDeckFileBytes)
-        fail("open", path, kTooLarge);
+        fail(kCannotOpen, path, kTooLarge);
 
     std::string bytes;
     std::vector<char> chunk(1 << 16);
     for (;;) {
         const ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) fail("read", path, reasonFor(errno));
+        if (got < 0) fail(kCannotRead, path, reasonFor(errno));
         if (got == 0) break;
         // A file that grows while it is read is held to the same bound.
         if (bytes.size() + static_cast<std::size_t>(got) > kMaxDeckFileBytes)
-            fail("read", path, kTooLarge);
+            fail(kCannotRead, path, kTooLarge);
         bytes.append(chunk.data(), static_cast<std::size_t>(got));
     }
     std::string converted;

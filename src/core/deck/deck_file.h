@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/catalogue/card.h"
+#include "core/user_error.h"
 
 namespace tessar {
 
@@ -20,9 +20,9 @@ namespace tessar {
 inline constexpr std::uintmax_t kMaxDeckFileBytes = std::uintmax_t{64} << 20;
 
 // A deck file that cannot be read; the text names the file and says why.
-class DeckFileError : public std::runtime_error {
+class DeckFileError : public UserError {
 public:
-    using std::runtime_error::runtime_error;
+    using UserError::UserError;
 };
 
 // Each card's name followed by CR LF, in deck order; an empty deck gives an empty text. The

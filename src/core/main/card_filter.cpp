@@ -109,7 +109,7 @@ FilterRun applyFilter(const CardList& shown, const CardList& catalogue, bool who
     } catch (const FilterError& e) {
         std::optional<CardList> after;
         if (wholeCatalogue) after = catalogue;
-        return {std::move(after), e.what()};
+        return {std::move(after), e};
     }
 }
 

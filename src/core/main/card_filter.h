@@ -48,8 +48,8 @@ CardList filterCards(const CardList& source, const FilterQuery& query,
 struct FilterRun {
     // What the table shows afterwards; none when it keeps what it shows.
     std::optional<CardList> shown;
-    // The text of the FilterError that ended the run early; empty when the run went through.
-    std::string error;
+    // The FilterError that ended the run early; none when the run went through.
+    std::optional<FilterError> error;
 };
 
 // A run over the shown cards, or over the whole catalogue when `wholeCatalogue`: the table then

@@ -8,17 +8,18 @@ namespace tessar {
 
 namespace {
 
-std::string message(std::string_view cardName, std::size_t fieldIndex) {
+UserMessage filterMessage(std::string_view cardName, std::size_t fieldIndex) {
     const std::size_t column = fieldIndex + 1;
-    const std::string field = column < kColumns.size() ? std::string(kColumns[column].caption)
-                                                       : "field " + std::to_string(fieldIndex);
-    return "The card \"" + std::string(cardName) + "\" has no \"" + field +
-           "\" field, so the filter stopped there.";
+    UserMessage field = column < kColumns.size() ? UserMessage{kColumns[column].caption}
+                                                 : UserMessage{userText("core", "field %1"),
+                                                               {std::to_string(fieldIndex)}};
+    return {userText("core", "The card \"%1\" has no \"%2\" field, so the filter stopped there."),
+            {std::string(cardName), std::move(field)}};
 }
 
 }  // namespace
 
 FilterError::FilterError(std::string_view cardName, std::size_t fieldIndex)
-    : std::runtime_error(message(cardName, fieldIndex)) {}
+    : UserError(filterMessage(cardName, fieldIndex)) {}
 
 }  // namespace tessar

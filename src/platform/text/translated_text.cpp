@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <string>
 
+#include "core/user_error.h"
+#include "platform/text/file_name.h"
+
 namespace tessar {
 
 QString translatedText(std::string_view english) {
@@ -19,10 +22,29 @@ QString translatedText(const UserMessage& message, QString (*decode)(std::string
             result += text[i];
             continue;
         }
-        result += decode(message.parts[static_cast<std::size_t>(number) - 1]);
+        const MessagePart& part = message.parts[static_cast<std::size_t>(number) - 1];
+        switch (part.kind) {
+            case MessagePart::Kind::Text:
+                result += decode(part.text);
+                break;
+            case MessagePart::Kind::FileName:
+                result += qtFileName(part.text);
+                break;
+            case MessagePart::Kind::Message:
+                result += translatedText(*part.message, decode);
+                break;
+        }
         ++i;
     }
     return result;
+}
+
+QString errorText(const UserMessage& message) {
+    return translatedText(message, toDisplayLine);
+}
+
+QString errorText(const std::exception& error) {
+    return errorText(messageOf(error));
 }
 
 }  // namespace tessar

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <exception>
 
-#include "platform/text/text_codec.h"
 #include "platform/text/translated_text.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/flat_button.h"
@@ -89,7 +88,7 @@ const AnalysisWindow::ShownPass& AnalysisWindow::countAndShow(
             fitLabelToText(labels[i]);
         }
     }
-    if (pass.stop) reportError(toDisplayLine(pass.stop->text));
+    if (pass.stop) reportError(errorText(pass.stop->message));
     return m_shown;
 }
 
@@ -120,7 +119,7 @@ bool AnalysisWindow::event(QEvent* event) {
             try {
                 FormActivate();
             } catch (const std::exception& e) {
-                reportError(QString::fromLocal8Bit(e.what()));
+                reportError(errorText(e));
             }
             break;
         case QEvent::Hide:

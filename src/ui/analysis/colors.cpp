@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "platform/text/text_codec.h"
 #include "platform/text/translated_text.h"
 #include "platform/widgets/look.h"
 #include "ui/deck/deck.h"
@@ -78,7 +77,7 @@ void Tcolorform::lmultiClick() {
             if (pick.rows[i]) m_lists[i]->selectRow(static_cast<int>(*pick.rows[i]));
         m_pickLines = pick.lines;
     } catch (const std::exception& e) {
-        reportError(toDisplayLine(e.what()));
+        reportError(errorText(e));
     }
 }
 

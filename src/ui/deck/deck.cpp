@@ -271,7 +271,7 @@ void Tuserf::pasteDeckList() {
                        tr("and %1 more").arg(static_cast<qulonglong>(read.unknown.size() - listed));
         m_dialogs.showMessage(message, this);
     } catch (const std::exception& e) {
-        m_dialogs.showError(QString::fromUtf8(e.what()), this);
+        m_dialogs.showError(errorText(e), this);
     }
 }
 
@@ -383,7 +383,7 @@ void Tuserf::bsaveClick() {
                             this);
         return;
     } catch (const std::exception& e) {
-        m_dialogs.showError(QString::fromUtf8(e.what()), this);
+        m_dialogs.showError(errorText(e), this);
         return;
     }
     m_forms.shared->DeckModified = false;
@@ -417,7 +417,7 @@ bool Tuserf::loadDeck() {
             readDeckFile(m_od1File, m_forms.tessarf->catalogueNames());
         m_model->changeCards([&] { m_deck.assign(cards); });
     } catch (const std::exception& e) {
-        m_dialogs.showError(QString::fromUtf8(e.what()), this);
+        m_dialogs.showError(errorText(e), this);
         return false;
     }
     m_forms.shared->DeckModified = false;

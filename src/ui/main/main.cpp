@@ -15,6 +15,7 @@
 #include "platform/paint/program_font.h"
 #include "platform/text/file_name.h"
 #include "platform/text/text_codec.h"
+#include "platform/text/translated_text.h"
 #include "platform/widgets/active_label.h"
 #include "platform/widgets/card_table.h"
 #include "platform/widgets/card_table_model.h"
@@ -181,7 +182,7 @@ void Ttessarf::FormCreate() {
     try {
         registerDeckFileType(m_executablePath);
     } catch (const std::exception& e) {
-        reportError(QString::fromLocal8Bit(e.what()));
+        reportError(errorText(e));
     }
     m_details->lbd()->resize(m_details->lbd()->width(), 0);
     m_options->Label16()->setText(tr("Apply to\nthe cards\nin the list"));
@@ -203,7 +204,7 @@ void Ttessarf::FormCreate() {
         try {
             loadCatalogue(m_folder, m_lv1, m_lidef, *m_iml1, callbacks);
         } catch (const std::exception& e) {
-            error = QString::fromLocal8Bit(e.what());
+            error = errorText(e);
         }
     });
     m_names = std::make_unique<CatalogueIndex>(m_lidef);
@@ -360,9 +361,9 @@ void Ttessarf::bapplyClick() {
         }
     });
     if (run.shown) replaceShownCards(*run.shown);
-    if (!run.error.empty()) {
+    if (run.error) {
         progress->setValue(done);
-        reportError(toDisplay(run.error));
+        reportError(errorText(*run.error));
         return;
     }
     if (!m_lv1.empty()) showCardAt(0);

@@ -7,6 +7,7 @@
 
 #include "core/print/page_layout.h"
 #include "platform/paint/card_face_painter.h"
+#include "platform/text/translated_text.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/qt_printer.h"
 #include "platform/widgets/topmost.h"
@@ -75,7 +76,7 @@ void Tprintf::PrintDeck(const CardList& deck, const PrintOptions& options) {
         close();
     } catch (const std::exception& e) {
         // The run ends here; the window stays, with the page it was showing, if any.
-        m_dialogs.showError(QString::fromStdString(e.what()), this);
+        m_dialogs.showError(errorText(e), this);
     }
 }
 
