@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "marking_translator.h"
 #include "platform/text/author_address.h"
 #include "platform/text/translated_text.h"
 #include "platform/widgets/flat_button.h"
@@ -34,19 +35,6 @@
 
 namespace tessar::test {
 namespace {
-
-constexpr char16_t kMark = u'\u2039';
-
-// Gives every text back with a mark in front, as a translation into another language would
-// give it back changed.
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char* /*context*/, const char* sourceText,
-                      const char* /*disambiguation*/, int /*n*/) const override {
-        return QChar(kMark) + QString::fromUtf8(sourceText);
-    }
-    bool isEmpty() const override { return false; }
-};
 
 class TranslatedWindows : public ::testing::Test {
 protected:

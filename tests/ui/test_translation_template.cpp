@@ -70,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateEntry{"PlatformBoxTitle", "tessar::QtDialogs", "Warning"},
         TemplateEntry{"RegistrationFailure", "tessar::DeckTypeRegistration", "%1 is not installed"},
         TemplateEntry{"PlatformError", "tessar::QtPrinter",
-                      "There is no default printer. Set one up and try again."}),
+                      "There is no default printer. Set one up and try again."},
+        TemplateEntry{"CliUsageError", "tessar-cli", "unknown command \"%1\""},
+        TemplateEntry{"CliOptionHelp", "tessar-cli", "Print 8 cards a sheet, 1.3 times larger."},
+        TemplateEntry{"CliCount", "tessar-cli", "%n sheet(s)"}),
     [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 }  // namespace

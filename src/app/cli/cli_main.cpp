@@ -13,6 +13,7 @@
 
 #include "app/cli/analyse.h"
 #include "app/cli/checked_output.h"
+#include "app/cli/cli_text.h"
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 #include "app/cli/hand.h"
@@ -23,8 +24,10 @@
 namespace tessar {
 namespace {
 
-const CommandArgument kFolder{"FOLDER", "The catalogue folder (see tessar-cli --help).", true};
-const CommandArgument kDeck{"DECK", "The deck file (*.tsd)."};
+const CommandArgument kFolder{
+    "FOLDER", QT_TRANSLATE_NOOP("tessar-cli", "The catalogue folder (see tessar-cli --help)."),
+    true};
+const CommandArgument kDeck{"DECK", QT_TRANSLATE_NOOP("tessar-cli", "The deck file (*.tsd).")};
 
 template <typename Number>
 std::optional<Number> parseNumber(std::string_view text) {
@@ -55,10 +58,15 @@ int generate(const Invocation& in) {
     const auto editions = parseNumber<std::size_t>(in.arguments[2]);
     const auto seed = in.arguments.size() == 4 ? parseNumber<std::uint32_t>(in.arguments[3])
                                                : std::optional<std::uint32_t>(1);
-    if (!cards) return in.usageError("CARDS must be a whole number");
+    if (!cards)
+        return in.usageError(
+            cliText(QT_TRANSLATE_NOOP("tessar-cli", "CARDS must be a whole number")));
     if (!editions || *editions == 0 || *editions > 999999)
-        return in.usageError("EDITIONS must be a whole number from 1 to 999999");
-    if (!seed) return in.usageError("SEED must be a whole number below 4294967296");
+        return in.usageError(cliText(
+            QT_TRANSLATE_NOOP("tessar-cli", "EDITIONS must be a whole number from 1 to 999999")));
+    if (!seed)
+        return in.usageError(cliText(
+            QT_TRANSLATE_NOOP("tessar-cli", "SEED must be a whole number below 4294967296")));
     const TextEncoding encoding = in.isSet("utf8") ? TextEncoding::Utf8 : TextEncoding::Windows1252;
     return runGenerate(*in.path(0), *cards, *editions, *seed, encoding, in.out, in.err);
 }
@@ -77,17 +85,22 @@ std::optional<int> readHandOptions(const Invocation& in, HandRequest& request) {
     if (const auto text = in.value("size")) {
         const auto size = parseNumber<std::size_t>(*text);
         if (!size || *size == 0 || *size > kLargestHandSize)
-            return in.usageError("--size must be a whole number from 1 to 1000");
+            return in.usageError(cliText(
+                QT_TRANSLATE_NOOP("tessar-cli", "--size must be a whole number from 1 to 1000")));
         request.size = *size;
     }
     if (const auto text = in.value("draws")) {
         const auto draws = parseNumber<std::size_t>(*text);
-        if (!draws) return in.usageError("--draws must be a whole number");
+        if (!draws)
+            return in.usageError(
+                cliText(QT_TRANSLATE_NOOP("tessar-cli", "--draws must be a whole number")));
         request.draws = *draws;
     }
     if (const auto text = in.value("seed")) {
         request.seed = parseNumber<std::uint64_t>(*text);
-        if (!request.seed) return in.usageError("--seed must be a whole number below 2^64");
+        if (!request.seed)
+            return in.usageError(cliText(
+                QT_TRANSLATE_NOOP("tessar-cli", "--seed must be a whole number below 2^64")));
     }
     request.deck = *in.path(0);
     request.folder = in.catalogueFolder(1);
@@ -106,84 +119,111 @@ int odds(const Invocation& in) {
     return runOdds(request, in.out, in.err);
 }
 
-const CommandOption kSizeOption{"size", "The opening hand's size, 1 to 1000 (default 7).", "N"};
+const CommandOption kSizeOption{
+    "size", QT_TRANSLATE_NOOP("tessar-cli", "The opening hand's size, 1 to 1000 (default 7)."),
+    "N"};
 
 const std::vector<Command> kCommands = {
     {"dump",
      {kFolder},
-     {{"raw", "Write the texts as their files store them, not in UTF-8."}},
-     "Loads the spoiler files (*.tsp) of FOLDER and writes every card on one line:\n"
-     "edition icon, number of fields, name, then each field, separated by tabs.\n"
-     "Inside values \\ is written \\\\, a tab \\t, CR \\r and LF \\n. The texts are\n"
-     "written in UTF-8; with --raw as their file stores them (a Windows-1252 file's\n"
-     "bytes as they are).",
+     {{"raw", QT_TRANSLATE_NOOP("tessar-cli",
+                                "Write the texts as their files store them, not in UTF-8.")}},
+     QT_TRANSLATE_NOOP(
+         "tessar-cli",
+         "Loads the spoiler files (*.tsp) of FOLDER and writes every card on one line:\n"
+         "edition icon, number of fields, name, then each field, separated by tabs.\n"
+         "Inside values \\ is written \\\\, a tab \\t, CR \\r and LF \\n. The texts are\n"
+         "written in UTF-8; with --raw as their file stores them (a Windows-1252 file's\n"
+         "bytes as they are)."),
      dump},
     {"check",
      {kFolder},
      {},
-     "Loads FOLDER and reports per file the number of cards, whether it was read as\n"
-     "UTF-8, and each card that did not come out with exactly ten fields, with the\n"
-     "line where its record starts. Exit status 1 when a card is malformed.",
+     QT_TRANSLATE_NOOP(
+         "tessar-cli",
+         "Loads FOLDER and reports per file the number of cards, whether it was read as\n"
+         "UTF-8, and each card that did not come out with exactly ten fields, with the\n"
+         "line where its record starts. Exit status 1 when a card is malformed."),
      check},
     {"list",
      {kDeck, kFolder},
      {},
-     "Loads FOLDER and the deck file DECK as the Deck Creator does and writes the deck\n"
-     "as count lines in its order (\"3 Ember Drake\"), in UTF-8: what the Deck\n"
-     "Creator's Ctrl+C copies, to share a deck from scripts.",
+     QT_TRANSLATE_NOOP(
+         "tessar-cli",
+         "Loads FOLDER and the deck file DECK as the Deck Creator does and writes the deck\n"
+         "as count lines in its order (\"3 Ember Drake\"), in UTF-8: what the Deck\n"
+         "Creator's Ctrl+C copies, to share a deck from scripts."),
      list},
     {"analyse",
      {kDeck, kFolder},
      {},
-     "Loads FOLDER and the deck file DECK as the Deck Creator does and writes the deck\n"
-     "in its order, then every list of the Statistics, Mana slots and Deck colors\n"
-     "windows, one line each: window, caption, count label, then the names (escaped\n"
-     "as by dump), separated by tabs. A list that stopped at a card is told on\n"
-     "standard error as \"WINDOW: error\", with exit status 1.",
+     QT_TRANSLATE_NOOP(
+         "tessar-cli",
+         "Loads FOLDER and the deck file DECK as the Deck Creator does and writes the deck\n"
+         "in its order, then every list of the Statistics, Mana slots and Deck colors\n"
+         "windows, one line each: window, caption, count label, then the names (escaped\n"
+         "as by dump), separated by tabs. A list that stopped at a card is told on\n"
+         "standard error as \"WINDOW: error\", with exit status 1."),
      analyse},
     {"generate",
-     {{"FOLDER", "The folder to write the spoiler files into."},
-      {"CARDS", "How many cards in all."},
-      {"EDITIONS", "How many spoiler files, from 1 to 999999."},
-      {"SEED", "The seed of the random choices (default 1).", true}},
-     {{"utf8", "Write the files in UTF-8 instead of Windows-1252."}},
-     "Writes a synthetic corpus of CARDS well-formed records over EDITIONS files\n"
-     "\"Generated 001.tsp\", ... into FOLDER; the same SEED (default 1) gives the\n"
-     "same files. They are in Windows-1252, or with --utf8 the same cards in UTF-8.",
+     {{"FOLDER", QT_TRANSLATE_NOOP("tessar-cli", "The folder to write the spoiler files into.")},
+      {"CARDS", QT_TRANSLATE_NOOP("tessar-cli", "How many cards in all.")},
+      {"EDITIONS", QT_TRANSLATE_NOOP("tessar-cli", "How many spoiler files, from 1 to 999999.")},
+      {"SEED", QT_TRANSLATE_NOOP("tessar-cli", "The seed of the random choices (default 1)."),
+       true}},
+     {{"utf8",
+       QT_TRANSLATE_NOOP("tessar-cli", "Write the files in UTF-8 instead of Windows-1252.")}},
+     QT_TRANSLATE_NOOP(
+         "tessar-cli",
+         "Writes a synthetic corpus of CARDS well-formed records over EDITIONS files\n"
+         "\"Generated 001.tsp\", ... into FOLDER; the same SEED (default 1) gives the\n"
+         "same files. They are in Windows-1252, or with --utf8 the same cards in UTF-8."),
      generate},
     {"sheets",
-     {kDeck, {"OUT.pdf", "The PDF file to write; never the deck or a spoiler file."}, kFolder},
-     {{"scale", "Print 8 cards a sheet, 1.3 times larger."},
-      {"no-mana-symbols", "Write costs as text instead of symbols."}},
-     "Loads FOLDER and the deck file DECK and writes the deck's printed sheets to\n"
-     "OUT.pdf, one landscape page per sheet: 15 cards on 9.4 x 7.81 inches, or with\n"
-     "--scale 8 cards 1.3 times larger; --no-mana-symbols writes costs as text.\n"
-     "Exit status 1 also for a card too short to print; no PDF is left behind then.",
+     {kDeck,
+      {"OUT.pdf",
+       QT_TRANSLATE_NOOP("tessar-cli", "The PDF file to write; never the deck or a spoiler file.")},
+      kFolder},
+     {{"scale", QT_TRANSLATE_NOOP("tessar-cli", "Print 8 cards a sheet, 1.3 times larger.")},
+      {"no-mana-symbols",
+       QT_TRANSLATE_NOOP("tessar-cli", "Write costs as text instead of symbols.")}},
+     QT_TRANSLATE_NOOP(
+         "tessar-cli",
+         "Loads FOLDER and the deck file DECK and writes the deck's printed sheets to\n"
+         "OUT.pdf, one landscape page per sheet: 15 cards on 9.4 x 7.81 inches, or with\n"
+         "--scale 8 cards 1.3 times larger; --no-mana-symbols writes costs as text.\n"
+         "Exit status 1 also for a card too short to print; no PDF is left behind then."),
      sheets},
     {"hand",
      {kDeck, kFolder},
-     {{"seed", "Deal with this seed, a whole number below 2^64.", "N"},
+     {{"seed", QT_TRANSLATE_NOOP("tessar-cli", "Deal with this seed, a whole number below 2^64."),
+       "N"},
       kSizeOption,
-      {"draws", "Draw N cards after the deal (default 0).", "N"}},
-     "Loads FOLDER and the deck file DECK as the Deck Creator does, shuffles the deck\n"
-     "and writes the names of a sample hand in deal order, then of each draw, one a\n"
-     "line (escaped as by dump). The same seed deals the same hand everywhere; without\n"
-     "--seed a random one is told on standard error as \"--seed N\".\n"
-     "A deck smaller than the hand is dealt whole; an empty deck gives exit status 1.",
+      {"draws", QT_TRANSLATE_NOOP("tessar-cli", "Draw N cards after the deal (default 0)."), "N"}},
+     QT_TRANSLATE_NOOP(
+         "tessar-cli",
+         "Loads FOLDER and the deck file DECK as the Deck Creator does, shuffles the deck\n"
+         "and writes the names of a sample hand in deal order, then of each draw, one a\n"
+         "line (escaped as by dump). The same seed deals the same hand everywhere; without\n"
+         "--seed a random one is told on standard error as \"--seed N\".\n"
+         "A deck smaller than the hand is dealt whole; an empty deck gives exit status 1."),
      hand},
     {"odds",
      {kDeck, kFolder},
      {kSizeOption},
-     "Loads FOLDER and DECK and writes the exact odds of an opening hand of N cards, in\n"
-     "percent with one decimal: first \"lands<TAB>k<TAB>percent\" for exactly k lands,\n"
-     "k = 0 to N (a land is what Statistics lists under \"Lands:\"), then for each\n"
-     "distinct card in deck order \"NAME<TAB>first\" and \"NAME<TAB>second\", each\n"
-     "followed by the chances of at least one copy by turns 1 to 10, going first (no\n"
-     "draw on turn 1) and going second. An empty deck gives exit status 1.",
+     QT_TRANSLATE_NOOP(
+         "tessar-cli",
+         "Loads FOLDER and DECK and writes the exact odds of an opening hand of N cards, in\n"
+         "percent with one decimal: first \"lands<TAB>k<TAB>percent\" for exactly k lands,\n"
+         "k = 0 to N (a land is what Statistics lists under \"Lands:\"), then for each\n"
+         "distinct card in deck order \"NAME<TAB>first\" and \"NAME<TAB>second\", each\n"
+         "followed by the chances of at least one copy by turns 1 to 10, going first (no\n"
+         "draw on turn 1) and going second. An empty deck gives exit status 1."),
      odds},
 };
 
-constexpr std::string_view kNotes =
+constexpr std::string_view kNotes = QT_TRANSLATE_NOOP(
+    "tessar-cli",
     "FOLDER defaults to the reader's catalogue folder: the folder this program lies in\n"
     "when it holds spoiler files, else tessar-reader/spoilers under $XDG_DATA_HOME\n"
     "(~/.local/share) or under a folder of $XDG_DATA_DIRS.\n"
@@ -197,7 +237,7 @@ constexpr std::string_view kNotes =
     "Exit status: 0 all well, 1 malformed cards (check), a stopped list (analyse) or\n"
     "bad arguments, 2 a file that could not be read or written (after the cards read up to it).\n"
     "sheets: 1 also for a card too short to print, or an output that is the deck or a\n"
-    "spoiler file; no PDF is written then.\n";
+    "spoiler file; no PDF is written then.\n");
 
 }  // namespace
 }  // namespace tessar
@@ -212,6 +252,9 @@ int main(int argc, char** argv) {
     out.flush();
     // Output that did not reach its file whole fails the run, whatever the command said.
     if (output.error() == 0) return status;
-    std::cerr << "tessar-cli: cannot write the output: " << std::strerror(output.error()) << "\n";
+    std::cerr << "tessar-cli: "
+              << tessar::cliText(QT_TRANSLATE_NOOP("tessar-cli", "cannot write the output: %1"),
+                                 {std::strerror(output.error())})
+              << "\n";
     return tessar::kExitLoadError;
 }

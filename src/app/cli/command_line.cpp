@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "app/cli/cli_text.h"
 #include "app/cli/commands.h"
 #include "core/catalogue/catalogue_folder.h"
 
@@ -48,21 +49,35 @@ int reportUsageError(const Command* command, std::string_view message, std::ostr
     err << kProgram << ": ";
     if (command != nullptr) err << command->name << ": ";
     err << message << "\n";
+    const std::string program(kProgram);
     if (command != nullptr) {
-        err << "Usage: " << kProgram << " " << synopsis(*command) << "\n"
-            << "Run \"" << kProgram << " " << command->name << " --help\" for more.\n";
+        const std::string name(command->name);
+        err << cliText(QT_TRANSLATE_NOOP("tessar-cli", "Usage: %1 %2"),
+                       {program, synopsis(*command)})
+            << "\n"
+            << cliText(QT_TRANSLATE_NOOP("tessar-cli", "Run \"%1 %2 --help\" for more."),
+                       {program, name})
+            << "\n";
     } else {
-        err << "Run \"" << kProgram << " --help\" for the commands.\n";
+        err << cliText(QT_TRANSLATE_NOOP("tessar-cli", "Run \"%1 --help\" for the commands."),
+                       {program})
+            << "\n";
     }
     return kExitProblems;
 }
 
 void writeOverview(std::span<const Command> commands, const ProgramHelp& help, std::ostream& out) {
-    out << "Usage: " << kProgram << " COMMAND [OPTION...] [ARGUMENT...]\n"
-        << "       " << kProgram << " --help | --version\n\nCommands:\n";
+    const std::string program(kProgram);
+    out << cliText(QT_TRANSLATE_NOOP("tessar-cli",
+                                     "Usage: %1 COMMAND [OPTION...] [ARGUMENT...]\n"
+                                     "       %1 --help | --version"),
+                   {program})
+        << "\n\n"
+        << cliText(QT_TRANSLATE_NOOP("tessar-cli", "Commands:")) << "\n";
     for (const Command& command : commands) {
         out << "  " << kProgram << " " << synopsis(command) << "\n";
-        std::string_view text = command.description;
+        const std::string description = cliText(command.description);
+        std::string_view text = description;
         while (!text.empty()) {
             const std::size_t end = std::min(text.find('\n'), text.size());
             out << "      " << text.substr(0, end) << "\n";
@@ -70,8 +85,12 @@ void writeOverview(std::span<const Command> commands, const ProgramHelp& help, s
         }
     }
     out << "\n"
-        << help.notes << "\nRun \"" << kProgram
-        << " COMMAND --help\" for one command's arguments and options.\n";
+        << cliText(help.notes) << "\n"
+        << cliText(QT_TRANSLATE_NOOP("tessar-cli",
+                                     "Run \"%1 COMMAND --help\" for one command's arguments and "
+                                     "options."),
+                   {program})
+        << "\n";
 }
 
 // The parser of one command, with its options and arguments for the help.
@@ -80,17 +99,17 @@ struct CommandParser {
     std::vector<QCommandLineOption> options;
 
     explicit CommandParser(const Command& command) {
-        parser.setApplicationDescription(fromBytes(command.description));
+        parser.setApplicationDescription(cliQText(command.description));
         options.emplace_back(QStringList{QStringLiteral("h"), helpOptionName()},
-                             QStringLiteral("Show this help."));
+                             cliQText(QT_TRANSLATE_NOOP("tessar-cli", "Show this help.")));
         for (const CommandOption& option : command.options)
-            options.emplace_back(fromBytes(option.name), fromBytes(option.help),
+            options.emplace_back(fromBytes(option.name), cliQText(option.help),
                                  fromBytes(option.valueName));
         for (const QCommandLineOption& option : options) parser.addOption(option);
         for (const CommandArgument& argument : command.arguments) {
             const QString name = fromBytes(argument.name);
             parser.addPositionalArgument(
-                name, fromBytes(argument.help),
+                name, cliQText(argument.help),
                 argument.optional ? QStringLiteral("[%1]").arg(name) : name);
         }
     }
@@ -101,7 +120,7 @@ struct CommandParser {
         int argc = 1;
         char* argv[] = {name.data(), nullptr};
         const QCoreApplication application(argc, argv);
-        return toBytes(parser.helpText());
+        return parser.helpText().toStdString();
     }
 };
 
@@ -129,9 +148,11 @@ int runOne(const Command& command, const QStringList& arguments, std::ostream& o
                       [](const CommandArgument& argument) { return !argument.optional; }));
     if (invocation.arguments.size() < required)
         return invocation.usageError(
-            "missing " + std::string(command.arguments[invocation.arguments.size()].name));
+            cliText(QT_TRANSLATE_NOOP("tessar-cli", "missing %1"),
+                    {std::string(command.arguments[invocation.arguments.size()].name)}));
     if (invocation.arguments.size() > command.arguments.size())
-        return invocation.usageError("too many arguments");
+        return invocation.usageError(
+            cliText(QT_TRANSLATE_NOOP("tessar-cli", "too many arguments")));
     return command.run(invocation);
 }
 
@@ -180,7 +201,9 @@ int runCommandLine(std::span<const Command> commands, const ProgramHelp& help, i
     }
 
     QStringList rest = parser.positionalArguments();
-    if (rest.isEmpty()) return reportUsageError(nullptr, "no command given", err);
+    if (rest.isEmpty())
+        return reportUsageError(nullptr,
+                                cliText(QT_TRANSLATE_NOOP("tessar-cli", "no command given")), err);
     std::string name = toBytes(rest.takeFirst());
     // "help" alone is the overview; "help COMMAND" is the command's help.
     if (name == "help") {
@@ -194,7 +217,9 @@ int runCommandLine(std::span<const Command> commands, const ProgramHelp& help, i
     const auto command = std::find_if(commands.begin(), commands.end(),
                                       [&](const Command& c) { return c.name == name; });
     if (command == commands.end())
-        return reportUsageError(nullptr, "unknown command \"" + name + "\"", err);
+        return reportUsageError(
+            nullptr, cliText(QT_TRANSLATE_NOOP("tessar-cli", "unknown command \"%1\""), {name}),
+            err);
     return runOne(*command, rest, out, err);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/cli/cli_text.h"
 #include "app/cli/counting_icons.h"
 #include "core/catalogue/catalogue_loader.h"
 #include "core/deck/deck_file.h"
@@ -12,7 +13,6 @@
 #include "core/tools/card_dump.h"
 #include "core/tools/check_report.h"
 #include "core/tools/corpus_generator.h"
-#include "core/tools/plural.h"
 #include "platform/text/deck_collation.h"
 #include "platform/text/safe_save.h"
 
@@ -21,7 +21,10 @@ namespace tessar {
 bool folderExists(const std::filesystem::path& folder, std::ostream& err) {
     std::error_code ec;
     if (std::filesystem::is_directory(folder, ec)) return true;
-    err << "tessar-cli: cannot open the folder \"" << folder.string() << "\"\n";
+    err << "tessar-cli: "
+        << cliText(QT_TRANSLATE_NOOP("tessar-cli", "cannot open the folder \"%1\""),
+                   {folder.native()})
+        << "\n";
     return false;
 }
 
@@ -103,8 +106,12 @@ int runGenerate(const std::filesystem::path& folder, std::size_t cards, std::siz
                         [](const std::filesystem::path& file, std::string_view text) {
                             saveFileSafely(file, text);
                         });
-        out << "Wrote " << plural(cards, "card") << " in " << plural(editions, "file") << " ("
-            << plural(bytes, "byte") << ") to " << folder.string() << "\n";
+        out << cliText(QT_TRANSLATE_NOOP("tessar-cli", "Wrote %1 in %2 (%3) to %4"),
+                       {cliCount(QT_TRANSLATE_N_NOOP("tessar-cli", "%n card(s)"), cards),
+                        cliCount(QT_TRANSLATE_N_NOOP("tessar-cli", "%n file(s)"), editions),
+                        cliCount(QT_TRANSLATE_N_NOOP("tessar-cli", "%n byte(s)"), bytes),
+                        folder.native()})
+            << "\n";
         return kExitOk;
     } catch (const std::exception& e) {
         err << "tessar-cli: " << e.what() << "\n";

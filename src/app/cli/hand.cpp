@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/cli/cli_text.h"
 #include "app/cli/commands.h"
 #include "core/hand/hand_odds.h"
 #include "core/hand/sample_hand.h"
@@ -20,7 +21,9 @@ int readDealableDeck(const HandRequest& request, CardList& deck, std::ostream& e
     std::optional<CardList> read = loadDeck(request.deck, request.folder, err);
     if (!read) return kExitLoadError;
     if (read->empty()) {
-        err << "tessar-cli: the deck holds no card of the catalogue\n";
+        err << "tessar-cli: "
+            << cliText(QT_TRANSLATE_NOOP("tessar-cli", "the deck holds no card of the catalogue"))
+            << "\n";
         return kExitProblems;
     }
     deck = std::move(*read);

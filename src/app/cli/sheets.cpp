@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "app/cli/cli_text.h"
 #include "app/cli/commands.h"
 #include "core/catalogue/catalogue_folder.h"
 #include "core/catalogue/catalogue_loader.h"
 #include "core/print/card_face.h"
 #include "core/print/page_layout.h"
-#include "core/tools/plural.h"
 #include "platform/paint/card_face_painter.h"
 #include "platform/paint/sheet_pdf.h"
 #include "platform/text/safe_save.h"
@@ -34,17 +34,21 @@ void dropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
 
 // Writing the PDF over the deck being printed, or over a spoiler file of the catalogue or
 // any file named as one, would destroy it.
-std::optional<std::string> refusedOutput(const SheetsRequest& request,
-                                         const std::filesystem::path& folder) {
+std::optional<std::string_view> refusedOutput(const SheetsRequest& request,
+                                              const std::filesystem::path& folder) {
     const auto isOutput = [&](const std::filesystem::path& file) {
         std::error_code ec;
         return std::filesystem::equivalent(request.output, file, ec);
     };
-    if (isOutput(request.deck)) return "is the deck being printed";
+    if (isOutput(request.deck))
+        return QT_TRANSLATE_NOOP("tessar-cli",
+                                 "sheets: \"%1\" is the deck being printed; name another file "
+                                 "for the PDF");
     const std::vector<std::filesystem::path> spoilers = filesWithSuffix(folder, ".tsp");
     if (isSpoilerFileName(request.output) ||
         std::any_of(spoilers.begin(), spoilers.end(), isOutput))
-        return "is a spoiler file";
+        return QT_TRANSLATE_NOOP("tessar-cli",
+                                 "sheets: \"%1\" is a spoiler file; name another file for the PDF");
     return std::nullopt;
 }
 
@@ -78,7 +82,10 @@ int writeSheets(const CardList& deck, const SheetsRequest& request, std::ostream
     const PageLayout layout = PageLayoutFor(request.scale);
     const std::size_t pages = PageCount(deck.count(), layout);
     if (pages == 0) {
-        err << "tessar-cli: the deck holds no card of the catalogue; nothing written\n";
+        err << "tessar-cli: "
+            << cliText(QT_TRANSLATE_NOOP(
+                   "tessar-cli", "the deck holds no card of the catalogue; nothing written"))
+            << "\n";
         return kExitProblems;
     }
 
@@ -86,8 +93,10 @@ int writeSheets(const CardList& deck, const SheetsRequest& request, std::ostream
     // with the deck; a failure leaves no half-written file, and an older file of that name
     // stays as it was.
     const auto cannotWrite = [&](const FileWriteError& e) {
-        err << "tessar-cli: cannot write \"" << request.output.string()
-            << "\": " << e.reason().toStdString() << "\n";
+        err << "tessar-cli: "
+            << cliText(QT_TRANSLATE_NOOP("tessar-cli", "cannot write \"%1\": %2"),
+                       {request.output.native(), e.reason().toStdString()})
+            << "\n";
         return kExitLoadError;
     };
     std::optional<SafeSaveFile> file;
@@ -103,9 +112,13 @@ int writeSheets(const CardList& deck, const SheetsRequest& request, std::ostream
             for (; page < pages; ++page)
                 pdf.addPage(composePage(deck, page * layout.perPage, layout, request.manaSymbols));
         } catch (const ListIndexError& e) {
-            err << "tessar-cli: the card \""
-                << shortCardOn(deck, page * layout.perPage, layout, request.manaSymbols)
-                << "\" is too short to print: " << e.what() << "\n";
+            const std::string_view name =
+                shortCardOn(deck, page * layout.perPage, layout, request.manaSymbols);
+            err << "tessar-cli: "
+                << cliText(
+                       QT_TRANSLATE_NOOP("tessar-cli", "the card \"%1\" is too short to print: %2"),
+                       {std::string(name), e.what()})
+                << "\n";
             return kExitProblems;
         } catch (const std::exception& e) {
             err << "tessar-cli: " << e.what() << "\n";
@@ -118,8 +131,11 @@ int writeSheets(const CardList& deck, const SheetsRequest& request, std::ostream
     } catch (const FileWriteError& e) {
         return cannotWrite(e);
     }
-    out << "Wrote " << plural(pages, "sheet") << " of " << plural(deck.count(), "card") << " to "
-        << request.output.string() << "\n";
+    out << cliText(QT_TRANSLATE_NOOP("tessar-cli", "Wrote %1 of %2 to %3"),
+                   {cliCount(QT_TRANSLATE_N_NOOP("tessar-cli", "%n sheet(s)"), pages),
+                    cliCount(QT_TRANSLATE_N_NOOP("tessar-cli", "%n card(s)"), deck.count()),
+                    request.output.native()})
+        << "\n";
     return kExitOk;
 }
 
@@ -130,8 +146,7 @@ int runSheets(const SheetsRequest& request, std::ostream& out, std::ostream& err
     const std::filesystem::path folder =
         chooseCatalogueFolder(processEnvironment(request.folder), holdsSpoilerFiles).folder;
     if (const auto refusal = refusedOutput(request, folder)) {
-        err << "tessar-cli: sheets: \"" << request.output.string() << "\" " << *refusal
-            << "; name another file for the PDF\n";
+        err << "tessar-cli: " << cliText(*refusal, {request.output.native()}) << "\n";
         return kExitProblems;
     }
     const std::optional<CardList> deck = loadDeck(request.deck, folder, err);
