@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateEntry{"RegistrationFailure", "tessar::DeckTypeRegistration", "%1 is not installed"},
         TemplateEntry{"PlatformError", "tessar::QtPrinter",
                       "There is no default printer. Set one up and try again."},
+        TemplateEntry{"CoreErrorWithAPart", kUserTextContext, "List index out of bounds (%1)"},
+        TemplateEntry{"CoreReasonInAnError", kUserTextContext, "File not found"},
         TemplateEntry{"CliUsageError", "tessar-cli", "unknown command \"%1\""},
         TemplateEntry{"CliOptionHelp", "tessar-cli", "Print 8 cards a sheet, 1.3 times larger."},
         TemplateEntry{"CliCount", "tessar-cli", "%n sheet(s)"}),
