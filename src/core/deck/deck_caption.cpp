@@ -11,7 +11,7 @@ DeckCaptionText DeckCaption(std::size_t count, bool modified, std::string_view d
                  : UserMessage{userText("core",
                                         "Deck Creator. Total cards in the list: %1. "
                                         "Deck name: %2"),
-                               {n, std::string(deckName)}};
+                               {n, MessagePart::fileName(std::string(deckName))}};
     return {std::move(caption), UserMessage{userText("core", "%1 cards"), {n}}};
 }
 

@@ -13,7 +13,8 @@ struct DeckCaptionText {
     UserMessage cardsLabel;  // the main window's "N cards"
 };
 
-// The deck name shows only while the deck is unchanged since its last save or load.
+// The deck name (from its file's name) shows only while the deck is unchanged since its last save
+// or load.
 DeckCaptionText DeckCaption(std::size_t count, bool modified, std::string_view deckName);
 
 }  // namespace tessar

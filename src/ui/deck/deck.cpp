@@ -301,7 +301,7 @@ void Tuserf::Timer1Timer() {
     const DeckCaptionText text =
         DeckCaption(m_deck.count(), m_forms.shared->DeckModified, m_forms.shared->DeckName);
     // The caption's one part beyond ASCII is the deck name, which is a file name.
-    setWindowTitle(translatedText(text.caption, qtFileName));
+    setWindowTitle(translatedText(text.caption));
     m_forms.tessarf->showDeckCount(translatedText(text.cardsLabel));
 }
 
