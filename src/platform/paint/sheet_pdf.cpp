@@ -1,5 +1,6 @@
 #include "platform/paint/sheet_pdf.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <stdexcept>
 
@@ -19,7 +20,10 @@ SheetPdf::SheetPdf(QIODevice& device, const PageLayout& layout)
 
 void SheetPdf::addPage(const QImage& picture) {
     if (!m_started) {
-        if (!m_painter.begin(&m_writer)) throw std::runtime_error("cannot start the PDF");
+        if (!m_painter.begin(&m_writer))
+            throw std::runtime_error(
+                QCoreApplication::translate("tessar::SheetPdf", "cannot start the PDF")
+                    .toStdString());
         // Flate, not JPEG: the faces' thin lines and small letters stay sharp.
         m_painter.setRenderHint(QPainter::LosslessImageRendering);
         m_started = true;
