@@ -15,15 +15,33 @@ std::string MessagePart::english() const {
     return kind == Kind::Message ? message->english() : text;
 }
 
-std::string UserMessage::english() const {
+std::string englishCount(std::string_view text, std::uint64_t n) {
     std::string result;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 2) == "%n") {
+            result += std::to_string(n);
+            ++i;
+        } else if (text.substr(i, 3) == "(s)") {
+            if (n != 1) result += 's';
+            i += 2;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+std::string UserMessage::english() const {
+    const std::string counted = count ? englishCount(text, *count) : std::string();
+    const std::string_view shown = count ? std::string_view(counted) : text;
+    std::string result;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
         const std::size_t number =
-            text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9'
-                ? static_cast<std::size_t>(text[i + 1] - '0')
+            shown[i] == '%' && i + 1 < shown.size() && shown[i + 1] >= '1' && shown[i + 1] <= '9'
+                ? static_cast<std::size_t>(shown[i + 1] - '0')
                 : 0;
         if (number == 0 || number > parts.size()) {
-            result += text[i];
+            result += shown[i];
             continue;
         }
         result += parts[number - 1].english();

@@ -6,7 +6,9 @@
 // English with %1, %2, ... where the parts go, so a translation can put them where its
 // language wants them.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,11 @@ namespace tessar {
 inline constexpr const char* kUserTextContext = "core";
 
 constexpr std::string_view userText(const char* /*context*/, std::string_view english) {
+    return english;
+}
+// A text of a count, "%n card(s)": the translation has a form for each plural of its language
+// (lupdate reads userCount as QT_TRANSLATE_N_NOOP).
+constexpr std::string_view userCount(const char* /*context*/, std::string_view english) {
     return english;
 }
 
@@ -43,9 +50,14 @@ struct MessagePart {
 struct UserMessage {
     std::string_view text;             // marked with userText; %1 to %9 stand for the parts
     std::vector<MessagePart> parts{};  // in the order of their numbers
+    // Of a text marked with userCount: %n stands for it, and "(s)" is the English plural's s.
+    std::optional<std::uint64_t> count{};
 
     // The English, each %N replaced by its part.
     std::string english() const;
 };
+
+// The English of a count's text: "%n card(s)" is "1 card", "2 cards".
+std::string englishCount(std::string_view text, std::uint64_t n);
 
 }  // namespace tessar

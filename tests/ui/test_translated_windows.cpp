@@ -214,6 +214,19 @@ TEST(TranslatedText, PutsThePartsWhereTheTranslationWantsThem) {
     EXPECT_EQ(text, QStringLiteral("%2 <- b\u00E9"));
 }
 
+// A terminal gets a file name's bytes as they are, and a count's plural.
+TEST(TranslatedText, GivesATerminalThePartsAsTheirBytes) {
+    const UserMessage message{
+        "%1: %2", {MessagePart::fileName("d\xE9.tsp"), UserMessage{"%n card(s)", {}, 3}}};
+    EXPECT_EQ(translatedBytes(message), "d\xE9.tsp: 3 cards");
+    MarkingTranslator translator;
+    ASSERT_TRUE(QApplication::installTranslator(&translator));
+    const std::string translated = translatedBytes(message);
+    QApplication::removeTranslator(&translator);
+    const std::string mark = QString(QChar(kMark)).toStdString();
+    EXPECT_EQ(translated, mark + "d\xE9.tsp: " + mark + "3 card(s)");
+}
+
 // A file name keeps its line break; a card's text breaks its line at a CR, or takes a blank for
 // it in an error.
 TEST(TranslatedText, ShowsFileNamesAsFileNamesAndCardTextsAsCardTexts) {

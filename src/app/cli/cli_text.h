@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,5 +21,7 @@ std::string cliText(std::string_view text, std::vector<MessagePart> parts = {});
 QString cliQText(std::string_view text);
 // A count with its noun, marked "%n card(s)": "1 card", "2 cards" in English.
 std::string cliCount(const char* text, std::uint64_t n);
+// The text of a caught error: a core error's message translated, with its parts as bytes.
+std::string cliError(const std::exception& error);
 
 }  // namespace tessar

@@ -15,6 +15,7 @@
 #include "core/tools/corpus_generator.h"
 #include "platform/text/deck_collation.h"
 #include "platform/text/safe_save.h"
+#include "platform/text/translated_text.h"
 
 namespace tessar {
 
@@ -36,7 +37,7 @@ std::optional<std::string> load(const std::filesystem::path& folder, CardList& l
         loadCatalogue(folder, lv1, lidef, icons, callbacks);
         return std::nullopt;
     } catch (const LoadError& e) {
-        return e.what();
+        return cliError(e);
     }
 }
 
@@ -52,7 +53,7 @@ std::optional<CardList> loadDeck(const std::filesystem::path& deckFile,
     try {
         deck.assign(readDeckFile(deckFile, CatalogueIndex(lidef)));
     } catch (const DeckFileError& e) {
-        err << "tessar-cli: " << e.what() << '\n';
+        err << "tessar-cli: " << cliError(e) << '\n';
         return std::nullopt;
     }
     return deck.cards();
@@ -92,7 +93,7 @@ int runCheck(const std::filesystem::path& folder, std::ostream& out, std::ostrea
     CheckReport report;
     CardList lv1;
     const auto error = load(folder, lv1, report.callbacks());
-    const std::size_t malformed = report.write(lv1, out);
+    const std::size_t malformed = report.write(lv1, out, translatedBytes);
     const int status = finish(error, out, err);
     if (status != kExitOk) return status;
     return malformed == 0 ? kExitOk : kExitProblems;
@@ -114,7 +115,7 @@ int runGenerate(const std::filesystem::path& folder, std::size_t cards, std::siz
             << "\n";
         return kExitOk;
     } catch (const std::exception& e) {
-        err << "tessar-cli: " << e.what() << "\n";
+        err << "tessar-cli: " << cliError(e) << "\n";
         return kExitLoadError;
     }
 }

@@ -117,11 +117,11 @@ int writeSheets(const CardList& deck, const SheetsRequest& request, std::ostream
             err << "tessar-cli: "
                 << cliText(
                        QT_TRANSLATE_NOOP("tessar-cli", "the card \"%1\" is too short to print: %2"),
-                       {std::string(name), e.what()})
+                       {std::string(name), cliError(e)})
                 << "\n";
             return kExitProblems;
         } catch (const std::exception& e) {
-            err << "tessar-cli: " << e.what() << "\n";
+            err << "tessar-cli: " << cliError(e) << "\n";
             return kExitProblems;
         }
         pdf.finish();

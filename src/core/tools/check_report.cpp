@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/tools/card_dump.h"
-#include "core/tools/plural.h"
 
 namespace tessar {
 
@@ -20,13 +19,24 @@ LoadCallbacks CheckReport::callbacks() {
     return callbacks;
 }
 
-std::size_t CheckReport::write(const CardList& cards, std::ostream& out) const {
+namespace {
+
+UserMessage countOf(std::string_view text, std::uint64_t n) {
+    return {text, {}, n};
+}
+
+}  // namespace
+
+std::size_t CheckReport::write(const CardList& cards, std::ostream& out,
+                               const ReportText& text) const {
     // Every record appends exactly one card, so records and cards pair up in order.
     const std::size_t filesRead = m_recordLines.size();
     std::size_t malformedTotal = 0;
     std::size_t next = 0;
     for (const std::string& name : m_skipped)
-        out << escapeDumpValue(name) << ": skipped, not a regular file\n";
+        out << text({userText("core", "%1: skipped, not a regular file"),
+                     {MessagePart::fileName(escapeDumpValue(name))}})
+            << "\n";
     for (std::size_t file = 0; file < filesRead; ++file) {
         const std::vector<std::size_t>& lines = m_recordLines[file];
         const std::size_t first = next;
@@ -37,26 +47,38 @@ std::size_t CheckReport::write(const CardList& cards, std::ostream& out) const {
             const Card& card = cards.at(i);
             if (card.fieldCount() == Card::kWellFormedFields) continue;
             if (++malformed <= kListedPerFile) {
-                details += "  line " + std::to_string(lines[i - first]) + ": \"" +
-                           std::string(card.name()) + "\" has " +
-                           plural(card.fieldCount(), "field") + "\n";
+                details += "  " +
+                           text({userText("core", "line %1: \"%2\" has %3"),
+                                 {std::to_string(lines[i - first]), std::string(card.name()),
+                                  countOf(userCount("core", "%n field(s)"), card.fieldCount())}}) +
+                           "\n";
             }
         }
-        out << escapeDumpValue(m_files[file]) << ": " << plural(next - first, "card");
-        if (m_encodings[file] == TextEncoding::Utf8) out << ", read as UTF-8";
-        if (malformed > 0) out << ", " << malformed << " malformed";
+        out << escapeDumpValue(m_files[file]) << ": "
+            << text(countOf(userCount("core", "%n card(s)"), next - first));
+        if (m_encodings[file] == TextEncoding::Utf8)
+            out << text({userText("core", ", read as UTF-8")});
+        if (malformed > 0)
+            out << text({userText("core", ", %1 malformed"), {std::to_string(malformed)}});
         out << "\n" << details;
         if (malformed > kListedPerFile)
-            out << "  ... and " << malformed - kListedPerFile << " more\n";
+            out << "  "
+                << text({userText("core", "... and %1 more"),
+                         {std::to_string(malformed - kListedPerFile)}})
+                << "\n";
         malformedTotal += malformed;
     }
-    if (filesRead < m_files.size()) out << escapeDumpValue(m_files.back()) << ": not read\n";
-    out << plural(next, "card") << " in " << plural(filesRead, "file") << ", ";
-    if (malformedTotal == 0) {
-        out << "all well formed.\n";
-    } else {
-        out << malformedTotal << " malformed.\n";
-    }
+    if (filesRead < m_files.size())
+        out << text({userText("core", "%1: not read"),
+                     {MessagePart::fileName(escapeDumpValue(m_files.back()))}})
+            << "\n";
+    const MessagePart cardCount = countOf(userCount("core", "%n card(s)"), next);
+    const MessagePart fileCount = countOf(userCount("core", "%n file(s)"), filesRead);
+    out << (malformedTotal == 0
+                ? text({userText("core", "%1 in %2, all well formed."), {cardCount, fileCount}})
+                : text({userText("core", "%1 in %2, %3 malformed."),
+                        {cardCount, fileCount, std::to_string(malformedTotal)}}))
+        << "\n";
     return malformedTotal;
 }
 
