@@ -41,8 +41,11 @@ namespace {
 constexpr char kProgram[] = "tessar-reader";
 
 [[noreturn]] void usageError(const QString& message) {
-    std::fprintf(stderr, "%s: %s\nRun \"%s --help\" for the options.\n", kProgram,
-                 message.toLocal8Bit().constData(), kProgram);
+    const QString more = QCoreApplication::translate("tessar::ReaderCommandLine",
+                                                     "Run \"%1 --help\" for the options.")
+                             .arg(QLatin1String(kProgram));
+    std::fprintf(stderr, "%s: %s\n%s\n", kProgram, message.toLocal8Bit().constData(),
+                 more.toLocal8Bit().constData());
     std::exit(1);
 }
 
@@ -61,7 +64,7 @@ void ReaderCommandLine::requireDisplay() {
     // Without a display Qt cannot take out its own options, so a bad one is told here.
     if (!m_parser.parse(QCoreApplication::arguments())) usageError(m_parser.errorText());
     std::fprintf(stderr, "%s: %s\n", kProgram,
-                 QCoreApplication::translate("ReaderCommandLine",
+                 QCoreApplication::translate("tessar::ReaderCommandLine",
                                              "no display to open the windows on (DISPLAY is not "
                                              "set)")
                      .toLocal8Bit()
