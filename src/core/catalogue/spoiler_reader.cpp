@@ -23,16 +23,35 @@ namespace {
 constexpr std::string_view kNameKey = "Card Name";
 constexpr char kCtrlZ = 26;
 
+constexpr std::size_t kNone = std::string_view::npos;
+
+// A piece of a line and where its last tab lies (kNone when it holds none), known from the line
+// reader, so that a piece without tabs is taken whole without searching it.
+struct Piece {
+    std::string_view text;
+    std::size_t lastTab = kNone;
+
+    // The piece from `offset` on.
+    Piece from(std::size_t offset) const {
+        offset = std::min(offset, text.size());
+        return {text.substr(offset),
+                lastTab != kNone && lastTab >= offset ? lastTab - offset : kNone};
+    }
+};
+
+Piece pieceOf(std::string_view text) {
+    return {text, text.rfind('\t')};
+}
+
 struct KeyValue {
     std::string_view key;
-    std::string_view value;
+    Piece value;
 };
 
 // Key before the first colon and everything after it; no colon gives an empty key and value.
-KeyValue splitField(std::string_view line) {
-    const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos) return {};
-    return {line.substr(0, colon), line.substr(colon + 1)};
+KeyValue splitField(const Piece& line, std::size_t colon) {
+    if (colon == kNone) return {};
+    return {line.text.substr(0, colon), line.from(colon + 1)};
 }
 
 }  // namespace
@@ -41,55 +60,96 @@ namespace {
 
 constexpr char kLf = '\n';
 constexpr char kCr = '\r';
-
-// Where the first LF, CR or Ctrl-Z lies at or after `from`, or `size`. Sixteen bytes at a time
-// where the processor has SSE2, else eight (the lowest flagged byte of a word is always a true
-// hit), then one at a time.
-std::size_t nextStop(const char* text, std::size_t from, std::size_t size) {
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8(kLf);
-    const __m128i cr = _mm_set1_epi8(kCr);
-    const __m128i ctrlZ = _mm_set1_epi8(kCtrlZ);
-    for (; from + 16 <= size; from += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from));
-        const __m128i hits =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)),
-                         _mm_cmpeq_epi8(block, ctrlZ));
-        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
-        if (mask != 0) return from + static_cast<std::size_t>(std::countr_zero(mask));
-    }
-#endif
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t kOnes = 0x0101010101010101u;
-        constexpr std::uint64_t kHighs = 0x8080808080808080u;
-        const auto flags = [](std::uint64_t word, char c) {
-            const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
-            return (x - kOnes) & ~x & kHighs;
-        };
-        for (; from + 8 <= size; from += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, text + from, sizeof word);
-            const std::uint64_t hits = flags(word, kLf) | flags(word, kCr) | flags(word, kCtrlZ);
-            if (hits != 0) return from + static_cast<std::size_t>(std::countr_zero(hits)) / 8;
-        }
-    }
-    for (; from < size; ++from) {
-        const char c = text[from];
-        if (c == kLf || c == kCr || c == kCtrlZ) return from;
-    }
-    return size;
-}
+constexpr std::size_t kBlock = 64;
 
 }  // namespace
 
 LineReader::LineReader(std::string_view text) : m_text(text) {}
+
+namespace {
+
+// The bits of the first `length` bytes (all 64 from 64 on).
+std::uint64_t firstBits(std::size_t length) {
+    return length >= kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << length) - 1;
+}
+
+}  // namespace
+
+void LineReader::markChunk() {
+    const std::size_t size = m_text.size();
+    for (std::size_t word = m_markedWords; word < m_markedWords + kChunkWords; ++word) {
+        const std::size_t start = word * kBlock;
+        Marks marks{0, 0, 0};
+        if (start < size) {
+            const char* bytes = m_text.data() + start;
+            // The last word is read from a copy filled up with zeros, which mark nothing.
+            char last[kBlock];
+            if (size - start < kBlock) {
+                std::memset(last, 0, kBlock);
+                std::memcpy(last, bytes, size - start);
+                bytes = last;
+            }
+#if defined(__SSE2__)
+            const auto bits = [](__m128i hits) {
+                return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits)));
+            };
+            for (std::size_t i = 0; i < kBlock; i += 16) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+                const __m128i stops =
+                    _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(kLf)),
+                                              _mm_cmpeq_epi8(v, _mm_set1_epi8(kCr))),
+                                 _mm_cmpeq_epi8(v, _mm_set1_epi8(kCtrlZ)));
+                marks.stops |= bits(stops) << i;
+                marks.colons |= bits(_mm_cmpeq_epi8(v, _mm_set1_epi8(':'))) << i;
+                marks.tabs |= bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))) << i;
+            }
+#else
+            for (std::size_t i = 0; i < kBlock; ++i) {
+                const char c = bytes[i];
+                const std::uint64_t bit = std::uint64_t{1} << i;
+                if (c == kLf || c == kCr || c == kCtrlZ) marks.stops |= bit;
+                if (c == ':') marks.colons |= bit;
+                if (c == '\t') marks.tabs |= bit;
+            }
+#endif
+        }
+        m_ring[word % kRingWords] = marks;
+    }
+    m_markedWords += kChunkWords;
+}
+
+LineReader::Marks LineReader::marksFrom(std::size_t from) {
+    const std::size_t word = from / kBlock;
+    while (word + 1 >= m_markedWords) markChunk();
+    const Marks& first = m_ring[word % kRingWords];
+    const Marks& second = m_ring[(word + 1) % kRingWords];
+    const std::size_t shift = from % kBlock;
+    // Shifted in two steps, so that a shift of 0 takes nothing from the second word.
+    const auto join = [&](std::uint64_t a, std::uint64_t b) {
+        return (a >> shift) | ((b << 1) << (kBlock - 1 - shift));
+    };
+    return {join(first.stops, second.stops), join(first.colons, second.colons),
+            join(first.tabs, second.tabs)};
+}
+
+std::size_t LineReader::stopFrom(std::size_t from) {
+    const std::size_t size = m_text.size();
+    for (; from < size; from += kBlock) {
+        const std::uint64_t stops = marksFrom(from).stops;
+        if (stops != 0) return from + static_cast<std::size_t>(std::countr_zero(stops));
+    }
+    return size;
+}
 
 bool LineReader::next(std::string_view& line) {
     const char* text = m_text.data();
     const std::size_t size = m_text.size();
     if (m_pos >= size) return false;
     const std::size_t start = m_pos;
-    std::size_t stop = nextStop(text, start, size);
+    const Marks ahead = marksFrom(start);
+    std::size_t stop = ahead.stops != 0
+                           ? start + static_cast<std::size_t>(std::countr_zero(ahead.stops))
+                           : stopFrom(start + kBlock);
     // The common line ends: LF, CR LF, the end of the text.
     if (stop == size || text[stop] == kLf ||
         (text[stop] == kCr && stop + 1 < size && text[stop + 1] == kLf)) {
@@ -97,6 +157,17 @@ bool LineReader::next(std::string_view& line) {
         m_pos = stop == size ? size : stop + (text[stop] == kLf ? 1 : 2);
         ++m_lineNumber;
         m_copied = false;
+        const std::size_t length = stop - start;
+        const std::uint64_t colons = ahead.colons & firstBits(length);
+        m_colon = colons != 0 ? static_cast<std::size_t>(std::countr_zero(colons))
+                              : line.find(':', kBlock);
+        // The last tab among the last 64 bytes of the line, else before them.
+        const std::size_t tail = length > kBlock ? length - kBlock : 0;
+        const std::uint64_t tabs =
+            (tail == 0 ? ahead.tabs : marksFrom(start + tail).tabs) & firstBits(length - tail);
+        m_lastTab = tabs != 0 ? tail + kBlock - 1 - static_cast<std::size_t>(std::countl_zero(tabs))
+                    : tail > 0 ? line.substr(0, tail).rfind('\t')
+                               : std::string_view::npos;
         return true;
     }
     if (text[stop] == kCtrlZ && stop == start) {
@@ -107,7 +178,7 @@ bool LineReader::next(std::string_view& line) {
     m_scratch.assign(text + start, stop - start);
     while (stop < size && text[stop] == kCr) {
         const std::size_t from = stop + 1;
-        stop = nextStop(text, from, size);
+        stop = stopFrom(from);
         m_scratch.append(text + from, stop - from);
     }
     if (stop == size) {
@@ -121,6 +192,8 @@ bool LineReader::next(std::string_view& line) {
     line = m_scratch;
     ++m_lineNumber;
     m_copied = true;
+    m_colon = m_scratch.find(':');
+    m_lastTab = m_scratch.rfind('\t');
     return true;
 }
 
@@ -161,24 +234,29 @@ constexpr std::size_t columnOf(CardField field) {
     return static_cast<std::size_t>(field);
 }
 
-// Appends `value` without its tabs to `out` (a string or the card a builder is filling).
+// Appends `piece` without its tabs to `out` (a string or the card a builder is filling).
 template <typename Out>
-void appendWithoutTabs(Out& out, std::string_view value) {
-    for (;;) {
+void appendWithoutTabs(Out& out, const Piece& piece) {
+    if (piece.lastTab == kNone) return out.appendText(piece.text);
+    std::string_view value = piece.text;
+    // What follows the last tab is taken whole.
+    for (std::size_t last = piece.lastTab;;) {
         const std::size_t tab = value.find('\t');
         out.appendText(value.substr(0, tab));
-        if (tab == std::string_view::npos) return;
         value.remove_prefix(tab + 1);
+        if (tab == last) return out.appendText(value);
+        last -= tab + 1;
     }
 }
 
 // Appends the clean text of `value` to `out`.
 template <typename Out>
-void appendCleanText(Out& out, std::string_view value) {
+void appendCleanText(Out& out, const Piece& value) {
     // Tabs go everywhere and blanks only at the start, so a leading run of both simply goes.
-    while (!value.empty() && (value.front() == '\t' || value.front() == ' '))
-        value.remove_prefix(1);
-    appendWithoutTabs(out, value);
+    std::size_t blanks = 0;
+    while (blanks < value.text.size() && (value.text[blanks] == '\t' || value.text[blanks] == ' '))
+        ++blanks;
+    appendWithoutTabs(out, value.from(blanks));
 }
 
 // A string taking the pieces of a clean text.
@@ -188,7 +266,7 @@ struct TextOut {
 };
 
 // Appends the clean text of `value` to the card being filled as its next field.
-void addCleanField(CardStoreBuilder& builder, std::string_view value) {
+void addCleanField(CardStoreBuilder& builder, const Piece& value) {
     appendCleanText(builder, value);
     builder.endField();
 }
@@ -200,27 +278,27 @@ void addCleanField(CardStoreBuilder& builder, std::string_view value) {
 class JoinedText {
 public:
     void clear() { assign({}, true); }
-    void assign(std::string_view first, bool inText) {
+    void assign(const Piece& first, bool inText) {
         m_lines.clear();
         m_copied = !inText;
         if (m_copied) {
-            m_copy.assign(first);
+            m_copy.assign(first.text);
         } else {
             m_lines.push_back(first);
         }
     }
-    void appendLine(std::string_view line, bool inText) {
+    void appendLine(const Piece& line, bool inText) {
         if (!m_copied && !inText) keepCopy();
         if (m_copied) {
             m_copy += '\r';
-            m_copy.append(line);
+            m_copy.append(line.text);
         } else {
             m_lines.push_back(line);
         }
     }
     // Appends the clean text to the card being filled as its next field.
     void addTo(CardStoreBuilder& builder) const {
-        if (m_copied) return addCleanField(builder, m_copy);
+        if (m_copied) return addCleanField(builder, pieceOf(m_copy));
         // Blanks are dropped only at the start, and a CR is not one.
         appendCleanText(builder, m_lines.front());
         for (std::size_t i = 1; i < m_lines.size(); ++i) {
@@ -232,15 +310,15 @@ public:
 
 private:
     void keepCopy() {
-        m_copy.assign(m_lines.front());
+        m_copy.assign(m_lines.front().text);
         for (std::size_t i = 1; i < m_lines.size(); ++i) {
             m_copy += '\r';
-            m_copy.append(m_lines[i]);
+            m_copy.append(m_lines[i].text);
         }
         m_copied = true;
     }
 
-    std::vector<std::string_view> m_lines;
+    std::vector<Piece> m_lines;
     std::string m_copy;  // the whole text, once one of its lines was a copy
     bool m_copied = false;
 };
@@ -260,7 +338,7 @@ bool isFieldKey(std::string_view key) {
 std::string cleanText(std::string_view value) {
     std::string out;
     TextOut writer{out};
-    appendCleanText(writer, value);
+    appendCleanText(writer, pieceOf(value));
     return out;
 }
 
@@ -283,12 +361,12 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
     while (reader.next(line)) {
         // Outside a record: only a line whose key is exactly the name key starts one, and the
         // character right after its colon is skipped whatever it is.
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos || line.substr(0, colon) != kNameKey) continue;
+        const std::size_t colon = reader.colon();
+        if (colon == kNone || line.substr(0, colon) != kNameKey) continue;
         if (listener != nullptr) listener->recordStarted(reader.lineNumber());
         name.clear();
         TextOut nameOut{name};
-        appendCleanText(nameOut, line.substr(std::min(line.size(), colon + 2)));
+        appendCleanText(nameOut, Piece{line, reader.lastTab()}.from(colon + 2));
         builder.startCard(name);
         cardText.clear();
         flavour.clear();
@@ -297,20 +375,21 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
 
         while (count <= 8 && reader.next(line)) {
             const bool inText = reader.lineIsInText();
-            const KeyValue kv = splitField(line);
+            const Piece whole{line, reader.lastTab()};
+            const KeyValue kv = splitField(whole, reader.colon());
             const std::size_t column = kv.key.empty() ? kNoColumn : captionIndex(kv.key);
             const bool fieldKey = column != kNoColumn || isFieldKey(kv.key);
             const bool isCardText = column == columnOf(CardField::CardText);
             const bool isFlavor = column == columnOf(CardField::FlavorText);
             const bool isArtist = column == columnOf(CardField::Artist);
 
-            if (!kv.value.empty() && !isCardText && !isFlavor && fieldKey) {
+            if (!kv.value.text.empty() && !isCardText && !isFlavor && fieldKey) {
                 if (isArtist) flavour.addTo(builder);
                 addCleanField(builder, kv.value);
             }
             if (isCardText) cardText.assign(kv.value, inText);
             JoinedText& buffer = (builder.lastCardFields() == 4 && !fieldKey) ? cardText : flavour;
-            buffer.appendLine(line, inText);
+            buffer.appendLine(whole, inText);
             if (isFlavor) {
                 cardText.addTo(builder);
                 flavour.assign(kv.value, inText);

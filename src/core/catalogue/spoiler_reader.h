@@ -2,6 +2,7 @@
 // How one spoiler file's text becomes cards: its line splitting and its record machine.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ namespace tessar {
 
 // Splits a text into lines: a line ends at LF (a CR before it belongs to the line end), a CR
 // not followed by LF is dropped, and a Ctrl-Z ends the text like the end of the file.
+// The text is looked at once, 64 bytes at a time, marking where its LFs, CRs and Ctrl-Zs
+// (the stops), colons and tabs are; a line's end, its first colon and its last tab are then
+// found from the marks of the 64 bytes from its start, without a loop for a short line.
 class LineReader {
 public:
     explicit LineReader(std::string_view text);
@@ -22,13 +26,37 @@ public:
     // Whether the line last returned is a view into the text itself, living as long as the
     // text (a line with a CR dropped from it or a Ctrl-Z in it is a copy).
     bool lineIsInText() const { return !m_copied; }
+    // Where the first colon and the last tab of the line last returned lie, or npos.
+    std::size_t colon() const { return m_colon; }
+    std::size_t lastTab() const { return m_lastTab; }
 
 private:
+    // The marks of one word of 64 bytes, a bit for each byte.
+    struct Marks {
+        std::uint64_t stops;
+        std::uint64_t colons;
+        std::uint64_t tabs;
+    };
+    // The marks of the last two chunks of 64 words marked: enough for the 64 bytes from any
+    // place at or after the line being read.
+    static constexpr std::size_t kChunkWords = 64;
+    static constexpr std::size_t kRingWords = 2 * kChunkWords;
+
+    // The marks of the 64 bytes from `from` on: bit i for byte from + i (none past the end).
+    Marks marksFrom(std::size_t from);
+    void markChunk();
+    // The first stop at or after `from`, or the end of the text.
+    std::size_t stopFrom(std::size_t from);
+
     std::string_view m_text;
     std::size_t m_pos = 0;
     std::size_t m_lineNumber = 0;
     std::string m_scratch;
     bool m_copied = false;
+    std::size_t m_colon = std::string_view::npos;
+    std::size_t m_lastTab = std::string_view::npos;
+    std::size_t m_markedWords = 0;  // words before this one are marked
+    Marks m_ring[kRingWords];
 };
 
 // A key is a field key when it is a non-empty run of characters of one of the column captions.
