@@ -1,11 +1,13 @@
 // Loading a large catalogue of 100,000 and 1,000,000 cards over 100 files (the loader in
 // Windows-1252 and, the same cards, in UTF-8): `tessar-cli check`
-// against `wc -l` on the same files (both as the user runs them), the loader in this process
+// against `wc -l` on the same files (both as the user runs them, with every CPU this process
+// may use and on one CPU as `taskset -c` gives it), the loader in this process
 // against only reading the files and splitting them into lines, one file made into its store
 // against only splitting it, and the memory the loaded catalogue takes (what the process holds
 // after loading less what it held before) against the corpus size.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -103,14 +106,41 @@ long runQuietly(const std::string& program, const std::vector<std::string>& args
     return usage.ru_maxrss * 1024;
 }
 
+// Keeps this process, and so what it starts, on the first CPU it may use while it lives.
+class OnOneCpu {
+public:
+    OnOneCpu() {
+        if (::sched_getaffinity(0, sizeof m_allowed, &m_allowed) != 0)
+            throw std::runtime_error("cannot read the CPU affinity");
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &m_allowed)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        }
+        if (::sched_setaffinity(0, sizeof one, &one) != 0)
+            throw std::runtime_error("cannot set the CPU affinity");
+    }
+    ~OnOneCpu() { ::sched_setaffinity(0, sizeof m_allowed, &m_allowed); }
+    OnOneCpu(const OnOneCpu&) = delete;
+    OnOneCpu& operator=(const OnOneCpu&) = delete;
+
+private:
+    cpu_set_t m_allowed;
+};
+
 std::string cliPath() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tessar-cli").string();
 }
 
-// `tessar-cli check` on the corpus folder, from start to exit.
+// `tessar-cli check` on the corpus folder, from start to exit; on one CPU for range(1) == 1.
 void BM_CheckCommand(benchmark::State& state) {
     const Corpus& c = corpus(state);
     const std::string cli = cliPath();
+    std::optional<OnOneCpu> oneCpu;
+    if (state.range(1) == 1) oneCpu.emplace();
     long peak = 0;
     for (auto _ : state) peak = runQuietly(cli, {"check", c.folder.string()});
     // The same run on an empty folder: what the program takes without a catalogue.
@@ -122,17 +152,27 @@ void BM_CheckCommand(benchmark::State& state) {
     state.counters["peak_over_corpus"] =
         static_cast<double>(peak - baseline) / static_cast<double>(c.bytes);
 }
-BENCHMARK(BM_CheckCommand)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CheckCommand)
+    ->ArgsProduct({{100000, 1000000}, {0, 1}})
+    ->ArgNames({"cards", "one_cpu"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-// The floor beside it: `wc -l` on the same files.
+// The floor beside it: `wc -l` on the same files, on one CPU for range(1) == 1.
 void BM_WcLines(benchmark::State& state) {
     const Corpus& c = corpus(state);
+    std::optional<OnOneCpu> oneCpu;
+    if (state.range(1) == 1) oneCpu.emplace();
     std::vector<std::string> args{"-l"};
     for (const auto& file : c.files) args.push_back(file.string());
     for (auto _ : state) runQuietly("wc", args);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.bytes));
 }
-BENCHMARK(BM_WcLines)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WcLines)
+    ->ArgsProduct({{100000, 1000000}, {0, 1}})
+    ->ArgNames({"cards", "one_cpu"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_LoadCatalogue(benchmark::State& state) {
     const Corpus& c = corpus(state, state.range(1) == 1);
