@@ -17,6 +17,10 @@ namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kLime(0, 255, 0);
 
+constexpr QImage::Format kPictureFormat = QImage::Format_ARGB32_Premultiplied;
+// Pixels kept around the texts, for antialiasing that reaches past their boxes.
+constexpr int kPictureMargin = 2;
+
 // Milliseconds between two file names put on the screen: about 30 a second.
 constexpr qint64 kFileLineInterval = 33;
 
@@ -34,8 +38,8 @@ QFont fileFont() {
 }
 
 // Draws the text with its top edge, not its baseline, at topLeft.
-void drawTextAt(QPainter& painter, const Point& topLeft, const QString& text) {
-    painter.drawText(toQPoint(topLeft) + QPoint(0, painter.fontMetrics().ascent()), text);
+void drawTextAt(QPainter& painter, const QPoint& topLeft, const QString& text) {
+    painter.drawText(topLeft + QPoint(0, painter.fontMetrics().ascent()), text);
 }
 
 }  // namespace
@@ -88,17 +92,17 @@ void ScreenOverlay::clearTexts() {
 }
 
 void ScreenOverlay::present() {
-    m_picture = render();
+    render();
     m_bannerShown = false;
     setMaskFromPicture();
-    putOnScreen(rect());
+    putOnScreen(QRect(m_pictureAt, m_picture.size()));
 }
 
 void ScreenOverlay::setMaskFromPicture() {
     // X11 shows a transparent window black when no compositor runs: keep only the painted
     // pixels. Other platforms always composite.
     if (QGuiApplication::platformName() == u"xcb")
-        setMask(QBitmap::fromImage(m_picture.createAlphaMask()));
+        setMask(QRegion(QBitmap::fromImage(m_picture.createAlphaMask())).translated(m_pictureAt));
 }
 
 void ScreenOverlay::putOnScreen(const QRect& area) {
@@ -108,23 +112,36 @@ void ScreenOverlay::putOnScreen(const QRect& area) {
     m_lastShown.start();
 }
 
-QImage ScreenOverlay::render() const {
-    QImage picture(size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
+void ScreenOverlay::render() {
+    // Measured on a picture, as the texts are drawn.
+    const QImage device(1, 1, kPictureFormat);
+    const QFontMetrics titleMetrics(titleFont(), &device);
+    const int titleWidth = titleMetrics.horizontalAdvance(m_title);
+    const OverlayLayout layout = overlayLayout(width(), height(), titleWidth, 0, m_mainWindowLeft);
+    const QPoint titleAt = toQPoint(m_closing ? layout.closingTitle : layout.loadingTitle);
+    // The picture covers what the title's letters and the banner can cover, not the screen:
+    // every pass over it, and over the window's buffer, costs its area.
+    QRect area =
+        QRect(titleAt, QSize(titleWidth, titleMetrics.height())) |
+        titleMetrics.boundingRect(m_title).translated(titleAt + QPoint(0, titleMetrics.ascent()));
+    if (!m_closing)
+        area |= QRect(toQPoint(layout.banner), QSize(kLoadingBannerWidth, kLoadingBannerHeight));
+    area = area.adjusted(-kPictureMargin, -kPictureMargin, kPictureMargin, kPictureMargin) & rect();
+    m_pictureAt = area.topLeft();
+    m_picture = QImage(area.size(), kPictureFormat);
+    m_picture.fill(Qt::transparent);
+    QPainter painter(&m_picture);
+    painter.translate(-m_pictureAt);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QFontMetrics titleMetrics(titleFont(), &picture);
-    const OverlayLayout layout = overlayLayout(
-        width(), height(), titleMetrics.horizontalAdvance(m_title), 0, m_mainWindowLeft);
     painter.setFont(titleFont());
     painter.setPen(kNavy);
-    drawTextAt(painter, m_closing ? layout.closingTitle : layout.loadingTitle, m_title);
-    return picture;
+    drawTextAt(painter, titleAt, m_title);
 }
 
 QRect ScreenOverlay::paintFileLine() {
     if (m_banner.isNull()) m_banner = loadingBanner();
     QPainter painter(&m_picture);
+    painter.translate(-m_pictureAt);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QString line = tr("Loading %1").arg(*m_fileName);
     const QFontMetrics fileMetrics(fileFont(), &m_picture);
@@ -137,14 +154,14 @@ QRect ScreenOverlay::paintFileLine() {
     painter.setClipRect(banner);
     painter.setFont(fileFont());
     painter.setPen(kLime);
-    drawTextAt(painter, layout.fileLine, line);
+    drawTextAt(painter, toQPoint(layout.fileLine), line);
     return banner;
 }
 
 void ScreenOverlay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, m_picture);
+    painter.drawImage(m_pictureAt, m_picture);
 }
 
 }  // namespace tessar

@@ -32,7 +32,7 @@ protected:
 private:
     // Paints the title into a new m_picture, shapes the window to it and puts it on the screen.
     void present();
-    QImage render() const;
+    void render();
     // Draws the banner with the file line into m_picture; returns the banner's place.
     QRect paintFileLine();
     void setMaskFromPicture();
@@ -42,7 +42,9 @@ private:
     bool m_closing = false;
     int m_mainWindowLeft = 0;
     std::optional<QString> m_fileName;
+    // What is painted, and where it lies in the window.
     QImage m_picture;
+    QPoint m_pictureAt;
     QImage m_banner;
     bool m_bannerShown = false;
     QElapsedTimer m_lastShown;
