@@ -6,7 +6,11 @@
 namespace tessar {
 
 int EditionIconList::addEditionBitmap(const std::filesystem::path& file) {
-    m_icons.push_back(QPixmap::fromImage(toImage(readEditionBitmap(file, kIconSize))));
+    return addEditionPicture(readEditionBitmap(file, kIconSize));
+}
+
+int EditionIconList::addEditionPicture(const PixelGrid& picture) {
+    m_icons.push_back(QPixmap::fromImage(toImage(picture)));
     return count() - 1;
 }
 

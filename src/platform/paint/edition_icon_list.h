@@ -17,6 +17,8 @@ public:
     // Throws std::runtime_error when the file is no readable bitmap or is too small; a larger
     // bitmap is scaled down to the icon size.
     int addEditionBitmap(const std::filesystem::path& file) override;
+    // Appends a decoded bitmap of the icon size as one icon and returns its index.
+    int addEditionPicture(const PixelGrid& picture);
 
     int count() const { return static_cast<int>(m_icons.size()); }
     // The icon at `index`; a null pixmap for -1 or any index outside the list.

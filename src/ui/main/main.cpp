@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "core/catalogue/catalogue_loader.h"
+#include "core/catalogue/catalogue_loading.h"
 #include "core/deck/deck_file.h"
 #include "core/main/card_filter.h"
 #include "core/main/lettering_glow.h"
@@ -63,6 +63,7 @@ Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path c
       m_folder(std::move(catalogueFolder)),
       m_executablePath(std::move(executablePath)),
       m_commandLineDeck(std::move(commandLineDeck)),
+      m_loading(std::make_unique<CatalogueLoading>(m_folder)),
       m_iml1(std::make_unique<EditionIconList>()) {
     setWindowTitle(tr("Initializing..."));
     setFixedSize(676, 546);
@@ -190,24 +191,27 @@ void Ttessarf::FormCreate() {
 
     ScreenOverlay overlay;
     overlay.showLoadingTitle();
-    LoadCallbacks callbacks;
-    callbacks.fileStarting = [&overlay](const std::string& fileName) {
+    CatalogueLoading::Outcome loaded = m_loading->finish([&overlay](const std::string& fileName) {
         overlay.showLoadingFile(QString::fromLocal8Bit(fileName));
-    };
-    QStringList skipped;
-    callbacks.entriesSkipped = [&skipped](const std::vector<std::filesystem::path>& entries) {
-        for (const auto& entry : entries)
-            skipped.append(QStringLiteral("    ") + qtFileName(entry.filename().native()));
-    };
-    QString error;
+    });
+    m_loading.reset();
+    for (const PixelGrid& icon : loaded.icons) m_iml1->addEditionPicture(icon);
     m_model->changeCards([&] {
+        m_lv1 = std::move(loaded.lv1);
+        m_lidef = std::move(loaded.lidef);
+    });
+    m_names = std::make_unique<CatalogueIndex>(m_lidef);
+    QString error;
+    if (loaded.failure) {
         try {
-            loadCatalogue(m_folder, m_lv1, m_lidef, *m_iml1, callbacks);
+            std::rethrow_exception(loaded.failure);
         } catch (const std::exception& e) {
             error = errorText(e);
         }
-    });
-    m_names = std::make_unique<CatalogueIndex>(m_lidef);
+    }
+    QStringList skipped;
+    for (const auto& entry : loaded.skipped)
+        skipped.append(QStringLiteral("    ") + qtFileName(entry.filename().native()));
     overlay.clearTexts();
     if (!error.isEmpty()) reportError(error);
     if (!skipped.isEmpty())

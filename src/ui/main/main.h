@@ -18,6 +18,7 @@ namespace tessar {
 
 class CardTable;
 class CatalogueIndex;
+class CatalogueLoading;
 class CardTableModel;
 class Dialogs;
 class DetailsPanel;
@@ -32,7 +33,8 @@ class Ttessarf : public QWidget {
     Q_OBJECT
 public:
     // Creating the window registers the deck file type and loads the catalogue from the
-    // catalogue folder. `commandLineDeck` is the first program argument, or empty.
+    // catalogue folder, which is read on a thread while the window is built. `commandLineDeck`
+    // is the first program argument, or empty.
     Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path catalogueFolder,
              std::filesystem::path executablePath, std::filesystem::path commandLineDeck = {},
              QWidget* parent = nullptr);
@@ -96,6 +98,8 @@ private:
     std::filesystem::path m_folder;
     std::filesystem::path m_executablePath;
     std::filesystem::path m_commandLineDeck;
+    // Started first of all, so that the spoiler files are read while the window is built.
+    std::unique_ptr<CatalogueLoading> m_loading;
     bool m_shown = false;
 
     CardList m_lv1;
