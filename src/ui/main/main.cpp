@@ -200,7 +200,11 @@ void Ttessarf::FormCreate() {
         m_lv1 = std::move(loaded.lv1);
         m_lidef = std::move(loaded.lidef);
     });
-    m_names = std::make_unique<CatalogueIndex>(m_lidef);
+    // Only reading a deck needs the index: it is made on a thread meanwhile, or at the first
+    // look-up when no thread can be started.
+    m_names = std::async(std::launch::async | std::launch::deferred, [this] {
+                  return std::make_shared<const CatalogueIndex>(m_lidef);
+              }).share();
     QString error;
     if (loaded.failure) {
         try {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <future>
 #include <memory>
 
 #include "core/catalogue/card.h"
@@ -43,8 +44,9 @@ public:
     // The shown list, the whole catalogue and the edition icons, which the other windows use.
     const CardList& lv1() const { return m_lv1; }
     const CardList& lidef() const { return m_lidef; }
-    // The catalogue's names for the deck look-up, made once after loading.
-    const CatalogueIndex& catalogueNames() const { return *m_names; }
+    // The catalogue's names for the deck look-up, made once on a thread after loading: the
+    // first call waits for them. Throws what making them threw.
+    const CatalogueIndex& catalogueNames() const { return *m_names.get(); }
     const EditionIconList& iml1() const { return *m_iml1; }
 
     // The current card: the focused row of the card table, or null.
@@ -103,8 +105,9 @@ private:
     bool m_shown = false;
 
     CardList m_lv1;
+    // Not changed after loading: the name index is made from it on a thread.
     CardList m_lidef;
-    std::unique_ptr<CatalogueIndex> m_names;
+    std::shared_future<std::shared_ptr<const CatalogueIndex>> m_names;
     std::unique_ptr<EditionIconList> m_iml1;
     NameSearch m_search;
 
