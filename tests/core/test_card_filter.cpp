@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <array>
+#include <cstdint>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -152,11 +154,12 @@ TEST(CardFilter, StackedRunsKeepTheRelativeOrder) {
 }
 
 TEST(CardFilter, EmptyListGivesEmptyList) {
-    int examined = 0;
-    const CardList kept = filterCards(
-        CardList(), makeFilterQuery(kColor, "bl", kFilterBegins, kFilterAnd), [&] { ++examined; });
-    EXPECT_TRUE(kept.empty());
-    EXPECT_EQ(examined, 0);
+    const FilterRun run = applyFilter(CardList(), catalogue(), false,
+                                      makeFilterQuery(kColor, "bl", kFilterBegins, kFilterAnd));
+    ASSERT_TRUE(run.shown);
+    EXPECT_TRUE(run.shown->empty());
+    EXPECT_FALSE(run.error);
+    EXPECT_EQ(run.examined, 0u);
 }
 
 struct TermsCase {
@@ -251,10 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.label); });
 
 // The text of the FilterError a run raises.
-std::string filterErrorText(const CardList& list, const FilterQuery& query,
-                            const std::function<void()>& cardDone = {}) {
+std::string filterErrorText(const CardList& list, const FilterQuery& query) {
     try {
-        (void)filterCards(list, query, cardDone);
+        (void)filterCards(list, query);
     } catch (const FilterError& e) {
         return e.what();
     }
@@ -269,11 +271,10 @@ TEST(CardFilter, ShortCardStopsTheRunAndNamesTheField) {
     list.append(makeCard("Stone Warden", {"Green", "G", "Wall", "0/4", "", "", "", "C", "7"}, -1));
     list.append(card("Ember Fox", "Red", "1R", "C", "Northlands", ""));
 
-    int examined = 0;
-    EXPECT_EQ(filterErrorText(list, makeFilterQuery(kEdition, "north", kFilterBegins, kFilterAnd),
-                              [&] { ++examined; }),
+    const FilterQuery byEdition = makeFilterQuery(kEdition, "north", kFilterBegins, kFilterAnd);
+    EXPECT_EQ(filterErrorText(list, byEdition),
               "The card \"Stone Warden\" has no \"Edition\" field, so the filter stopped there.");
-    EXPECT_EQ(examined, 2);
+    EXPECT_EQ(applyFilter(list, list, false, byEdition).examined, 2u);
 
     // The same card passes a filter over a field it does have.
     const FilterQuery byColour = makeFilterQuery(kColor, "gr", kFilterBegins, kFilterAnd);
@@ -340,16 +341,135 @@ TEST(CardFilter, HundredThousandCards) {
     for (int i = 0; i < 100000; ++i)
         list.append(card(("Card " + std::to_string(i)).c_str(), colours[i % 5], "1", "C", "E", ""));
 
-    int examined = 0;
-    const CardList kept = filterCards(
-        list, makeFilterQuery(kColor, "bl", kFilterBegins, kFilterAnd), [&] { ++examined; });
-    EXPECT_EQ(examined, 100000);
+    const FilterRun run =
+        applyFilter(list, list, false, makeFilterQuery(kColor, "bl", kFilterBegins, kFilterAnd));
+    EXPECT_EQ(run.examined, 100000u);
+    ASSERT_TRUE(run.shown);
+    const CardList& kept = *run.shown;
     ASSERT_EQ(kept.count(), 40000u);
     for (std::size_t k = 0; k < kept.count(); ++k) {
         const std::size_t source = k / 2 * 5 + k % 2;  // Black and Blue stand first of every five
         ASSERT_EQ(kept.ptrAt(k), list.ptrAt(source)) << k;
     }
 }
+
+// A catalogue long enough to be tested in several parts, from a few values per field in an
+// irregular mix; the cards at `short` end after their Card # field (no Edition).
+CardList longCatalogue(const std::set<std::size_t>& shortCards = {}) {
+    constexpr std::size_t kCount = 200000;
+    const std::array<const char*, 8> colours{"Black", "Blue",      "Red", "Green",
+                                             "White", "Red Green", "",    "ARTIFACT"};
+    const std::array<const char*, 6> costs{"2RR", "1U", "RRR", "G", "", "1rg"};
+    const std::array<const char*, 5> types{"Summon Beast", "Sorcery", "summon Wall", "Instant",
+                                           " Summon Imp"};
+    const std::array<const char*, 6> texts{"Flying", "First strike", "Flying, first strike",
+                                           "",       "Trample",      "flying FIRST STRIKE"};
+    const std::array<const char*, 3> rarities{"C", "U", "R"};
+    CardStoreBuilder builder;
+    std::uint32_t seed = 2024;
+    const auto pick = [&seed](const auto& values) {
+        seed = seed * 1664525u + 1013904223u;
+        return std::string_view(values[(seed >> 16) % values.size()]);
+    };
+    for (std::size_t i = 0; i < kCount; ++i) {
+        builder.startCard("Card " + std::to_string(i));
+        const std::string_view fields[] = {pick(colours), pick(costs), pick(types),  "1/1",
+                                           pick(texts),   "",          "A. Painter", pick(rarities),
+                                           "1/1",         "Northlands"};
+        const std::size_t kept = shortCards.contains(i) ? 9 : 10;
+        for (std::size_t f = 0; f < kept; ++f) {
+            builder.appendText(fields[f]);
+            builder.endField();
+        }
+    }
+    CardList list;
+    list.appendAll(builder.finish(-1));
+    return list;
+}
+
+std::vector<const Card*> cardsOf(const CardList& list) {
+    return {list.begin(), list.end()};
+}
+
+// The cards that pass, tested one after the other.
+std::vector<const Card*> passingOneByOne(const CardList& list, const FilterQuery& query) {
+    std::vector<const Card*> kept;
+    for (const Card* c : list)
+        if (CardPassesFilter(*c, query)) kept.push_back(c);
+    return kept;
+}
+
+struct LongListCase {
+    const char* label;
+    Item item;
+    const char* text;
+    int matchMode;
+    int andOrMode;
+};
+
+class FilterLongList : public testing::TestWithParam<LongListCase> {};
+
+TEST_P(FilterLongList, KeepsWhatOneScanKeeps) {
+    static const CardList list = longCatalogue();
+    const LongListCase& c = GetParam();
+    const FilterQuery query = makeFilterQuery(c.item, c.text, c.matchMode, c.andOrMode);
+    const CardList kept = filterCards(list, query);
+    EXPECT_EQ(cardsOf(kept), passingOneByOne(list, query));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, FilterLongList,
+    testing::Values(
+        LongListCase{"TypeBeginsWithSummon", kType, "summon", kFilterBegins, kFilterAnd},
+        LongListCase{"ColourHoldsE", kColor, "e", kFilterContains, kFilterAnd},
+        LongListCase{"ColourBeginsBlOrRed", kColor, "bl@red", kFilterBegins, kFilterOr},
+        LongListCase{"ManaHoldsRr", kMana, "rr", kFilterContains, kFilterAnd},
+        LongListCase{"TextBothPhrases", kText, "flying@first strike", kFilterContains, kFilterAnd},
+        LongListCase{"RarityNone", kRarity, "x", kFilterBegins, kFilterOr},
+        LongListCase{"EditionAll", kEdition, "north", kFilterBegins, kFilterAnd},
+        LongListCase{"TrailingAtWithAnd", kColor, "bl@", kFilterBegins, kFilterAnd},
+        LongListCase{"TrailingAtWithOr", kColor, "bl@", kFilterBegins, kFilterOr}),
+    [](const auto& p) { return std::string(p.param.label); });
+
+struct StopCase {
+    const char* label;
+    std::set<std::size_t> shortCards;
+    std::size_t stop;  // the first of them
+};
+
+class FilterLongListStops : public testing::TestWithParam<StopCase> {};
+
+TEST_P(FilterLongListStops, AtTheFirstCardWithoutTheField) {
+    const StopCase& c = GetParam();
+    const CardList list = longCatalogue(c.shortCards);
+    const FilterQuery byEdition = makeFilterQuery(kEdition, "north", kFilterBegins, kFilterAnd);
+    const std::string expected = "The card \"Card " + std::to_string(c.stop) +
+                                 "\" has no \"Edition\" field, so the filter stopped there.";
+    EXPECT_EQ(filterErrorText(list, byEdition), expected);
+
+    const FilterRun overShown = applyFilter(list, CardList(), false, byEdition);
+    ASSERT_TRUE(overShown.error);
+    EXPECT_EQ(overShown.error->what(), expected);
+    EXPECT_EQ(overShown.examined, c.stop);
+    EXPECT_FALSE(overShown.shown);
+    const FilterRun overCatalogue = applyFilter(CardList(), list, true, byEdition);
+    EXPECT_EQ(overCatalogue.examined, c.stop);
+    ASSERT_TRUE(overCatalogue.shown);
+    EXPECT_EQ(cardsOf(*overCatalogue.shown), cardsOf(list));
+
+    // A field the short cards do have: no stop.
+    const FilterQuery byColour = makeFilterQuery(kColor, "e", kFilterContains, kFilterAnd);
+    const CardList kept = filterCards(list, byColour);
+    EXPECT_EQ(cardsOf(kept), passingOneByOne(list, byColour));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FilterLongListStops,
+    testing::Values(StopCase{"FirstCard", {0, 150000}, 0}, StopCase{"LastCard", {199999}, 199999},
+                    StopCase{"LateCardOnly", {150001}, 150001},
+                    StopCase{"EarliestOfThreeApart", {190000, 120001, 150000}, 120001},
+                    StopCase{"TwoInARow", {99999, 100000}, 99999}),
+    [](const auto& p) { return std::string(p.param.label); });
 
 }  // namespace
 }  // namespace tessar

@@ -4,6 +4,7 @@
 
 #include "core/catalogue/card_field.h"
 #include "core/catalogue/text.h"
+#include "core/parallel/work_parts.h"
 
 namespace tessar {
 
@@ -78,38 +79,86 @@ std::string_view comparedField(const Card& card, std::size_t index) {
     return card.fieldOrEmpty(index);
 }
 
+// A list shorter than this is tested on the calling thread alone.
+constexpr std::size_t kCardsPerPart = 16384;
+
+// What the test of one part found: the positions that pass, and where it stopped (the part's
+// end, or the first card there lacking the field).
+struct PartScan {
+    std::vector<std::size_t> kept;
+    std::size_t stop = 0;
+};
+
+// The positions of `source` that pass, in list order, and the number of cards examined: all of
+// them, or those before the first card lacking the field.
+struct Scan {
+    std::vector<std::size_t> kept;
+    std::size_t examined = 0;
+};
+
+Scan scanCards(const CardList& source, const FilterQuery& query) {
+    const FieldTest test(query);
+    const std::size_t field = query.fieldIndex;
+    const std::vector<WorkPart> parts = splitPositions(source.count(), kCardsPerPart);
+    std::vector<PartScan> found(parts.size());
+    runParts(parts, [&](const WorkPart& part) {
+        PartScan& scan = found[part.index];
+        const auto cards = source.begin();
+        // The field texts of consecutive cards lie apart in memory at uneven steps, which the
+        // processor does not foresee: each card's text is asked for a few cards ahead.
+        constexpr std::size_t kAhead = 16;
+        for (std::size_t i = part.begin; i < part.end; ++i) {
+            if (i + kAhead < part.end)
+                __builtin_prefetch(cards[i + kAhead]->fieldOrEmpty(field).data());
+            const Card& card = *cards[i];
+            if (field >= card.fieldCount()) {
+                scan.stop = i;
+                return;
+            }
+            if (test.passes(card.fieldOrEmpty(field))) scan.kept.push_back(i);
+        }
+        scan.stop = part.end;
+    });
+    // Joined in part order up to the first part that stopped early: what one scan would give.
+    Scan joined;
+    std::size_t total = 0;
+    for (const PartScan& scan : found) total += scan.kept.size();
+    joined.kept.reserve(total);
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        joined.kept.insert(joined.kept.end(), found[p].kept.begin(), found[p].kept.end());
+        joined.examined = found[p].stop;
+        if (found[p].stop < parts[p].end) break;
+    }
+    return joined;
+}
+
+// The cards at the scan's positions; throws the FilterError of the card that stopped it.
+CardList keptCards(const CardList& source, const FilterQuery& query, const Scan& scan) {
+    if (scan.examined < source.count())
+        throw FilterError(source.at(scan.examined).name(), query.fieldIndex);
+    return source.selection(scan.kept);
+}
+
 }  // namespace
 
 bool CardPassesFilter(const Card& card, const FilterQuery& query) {
     return FieldTest(query).passes(comparedField(card, query.fieldIndex));
 }
 
-CardList filterCards(const CardList& source, const FilterQuery& query,
-                     const std::function<void()>& cardDone) {
-    const FieldTest test(query);
-    CardList kept;
-    // The field texts of consecutive cards lie apart in memory at uneven steps, which the
-    // processor does not foresee: each card's text is asked for a few cards ahead.
-    constexpr std::size_t kAhead = 16;
-    const std::size_t count = source.count();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count)
-            __builtin_prefetch(source.at(i + kAhead).fieldOrEmpty(query.fieldIndex).data());
-        const Card& card = source.at(i);
-        if (test.passes(comparedField(card, query.fieldIndex))) kept.append(card);
-        if (cardDone) cardDone();
-    }
-    return kept;
+CardList filterCards(const CardList& source, const FilterQuery& query) {
+    return keptCards(source, query, scanCards(source, query));
 }
 
 FilterRun applyFilter(const CardList& shown, const CardList& catalogue, bool wholeCatalogue,
-                      const FilterQuery& query, const std::function<void()>& cardDone) {
+                      const FilterQuery& query) {
+    const CardList& source = wholeCatalogue ? catalogue : shown;
+    const Scan scan = scanCards(source, query);
     try {
-        return {filterCards(wholeCatalogue ? catalogue : shown, query, cardDone), {}};
+        return {keptCards(source, query, scan), {}, scan.examined};
     } catch (const FilterError& e) {
         std::optional<CardList> after;
         if (wholeCatalogue) after = catalogue;
-        return {std::move(after), e};
+        return {std::move(after), e, scan.examined};
     }
 }
 

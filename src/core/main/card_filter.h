@@ -4,7 +4,6 @@
 // shows after a run.
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,22 +39,25 @@ FilterQuery makeFilterQuery(int fieldItem, std::string_view text, int matchMode,
 // Throws FilterError when the card lacks the field.
 bool CardPassesFilter(const Card& card, const FilterQuery& query);
 
-// The cards of `source` that pass, in their order. `cardDone` runs after each card examined;
-// a FilterError from a card ends the run at that card.
-CardList filterCards(const CardList& source, const FilterQuery& query,
-                     const std::function<void()>& cardDone = {});
+// The cards of `source` that pass, in their order. Long lists are tested in consecutive parts
+// on the allowed threads; the outcome is that of one scan from the first card to the last: the
+// FilterError thrown is that of the first card lacking the field.
+CardList filterCards(const CardList& source, const FilterQuery& query);
 
 struct FilterRun {
     // What the table shows afterwards; none when it keeps what it shows.
     std::optional<CardList> shown;
     // The FilterError that ended the run early; none when the run went through.
     std::optional<FilterError> error;
+    // The cards examined before the run ended: all of them, or those before the card that
+    // stopped it (where the progress bar stays).
+    std::size_t examined = 0;
 };
 
 // A run over the shown cards, or over the whole catalogue when `wholeCatalogue`: the table then
 // shows the cards that pass. A run that stops at a card keeps the table as it was, except that a
 // run over the whole catalogue leaves the catalogue shown.
 FilterRun applyFilter(const CardList& shown, const CardList& catalogue, bool wholeCatalogue,
-                      const FilterQuery& query, const std::function<void()>& cardDone = {});
+                      const FilterQuery& query);
 
 }  // namespace tessar

@@ -1,7 +1,6 @@
 #include "ui/main/main.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <algorithm>
 
@@ -41,11 +40,6 @@
 namespace tessar {
 
 namespace {
-
-// How often at most the filter tells its progress bar, over a whole run.
-constexpr std::size_t kProgressUpdates = 256;
-// Milliseconds between two updates of the progress bar.
-constexpr qint64 kProgressFrameMs = 16;
 
 void addSeparator(QWidget* panel, int y) {
     makeBevel(QRect(0, y, panel->width(), 2), panel);
@@ -302,8 +296,8 @@ void Ttessarf::lv1Click() {
     }
 }
 
-void Ttessarf::replaceShownCards(const CardList& cards) {
-    m_model->changeCards([&] { m_lv1.assign(cards); });
+void Ttessarf::replaceShownCards(CardList cards) {
+    m_model->changeCards([&] { m_lv1 = std::move(cards); });
 }
 
 void Ttessarf::Edit1Change() {
@@ -352,25 +346,12 @@ void Ttessarf::bapplyClick() {
     progress->setValue(0);
     // At least one step: a range of 0..0, from a single card, is drawn as a busy bar.
     if (!source.empty()) progress->setMaximum(std::max(1, static_cast<int>(source.count()) - 1));
-    // One step per card, but the bar is only told when it could show the difference, and at
-    // most once a frame: each update repaints it, which would cost more than the filter itself.
-    int done = 0;
-    const int stride = std::max(1, static_cast<int>(source.count() / kProgressUpdates));
-    int untilTold = stride;
-    QElapsedTimer sinceShown;
-    sinceShown.start();
-    const FilterRun run = applyFilter(m_lv1, m_lidef, wholeCatalogue, query, [&] {
-        ++done;
-        if (--untilTold > 0) return;
-        untilTold = stride;
-        if (sinceShown.elapsed() >= kProgressFrameMs) {
-            progress->setValue(done);
-            sinceShown.restart();
-        }
-    });
-    if (run.shown) replaceShownCards(*run.shown);
+    // The run takes less than a frame, too short for the bar to show a step in between: it is
+    // told where the run got to when the run is over.
+    FilterRun run = applyFilter(m_lv1, m_lidef, wholeCatalogue, query);
+    if (run.shown) replaceShownCards(std::move(*run.shown));
     if (run.error) {
-        progress->setValue(done);
+        progress->setValue(static_cast<int>(run.examined));
         reportError(errorText(*run.error));
         return;
     }

@@ -92,7 +92,7 @@ private:
     void FormShow();
     void buildDeckPanel();
     void buildProgramPanel();
-    void replaceShownCards(const CardList& cards);
+    void replaceShownCards(CardList cards);
     void reportError(const QString& text);
 
     const Forms& m_forms;
