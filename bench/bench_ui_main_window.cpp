@@ -1,18 +1,20 @@
 // What the user waits for in the shown main window at 100,000 and 1,000,000 cards: one letter
-// typed in each search mode, Backspace to an empty box, a filter over the whole catalogue and
-// "Default", each through the window's own handler and followed by painting the window (table
-// and drop list) at once; the table's cells repainted by themselves. Beside them, the floor: a
-// plain scan over the same names.
+// typed in each search mode, Backspace to an empty box, a filter over the whole catalogue,
+// "Default" and "Add card", each through the window's own handler and followed by painting the
+// window (table and drop list) at once; the table's cells repainted by themselves. Beside them,
+// the floors: a plain scan on one thread over the same names, or over the filtered field.
 
 #include <QLineEdit>
 #include <cstring>
 
+#include "core/main/card_filter.h"
 #include "core/main/name_search.h"
 #include "large_catalogue_windows.h"
 #include "platform/widgets/card_table.h"
 #include "platform/widgets/name_list_model.h"
 #include "platform/widgets/radio_group.h"
 #include "support/find_control.h"
+#include "ui/deck/deck.h"
 #include "ui/main/details_panel.h"
 #include "ui/main/main.h"
 #include "ui/main/options_panel.h"
@@ -54,13 +56,13 @@ void typeInSearchBox(benchmark::State& state, int mode, const char* before, cons
     details->Edit1()->setText(QString());
 }
 
-// "Color", "In the text", e: keeps most cards.
-void filterWholeCatalogue(benchmark::State& state) {
+// A filter over the whole catalogue by the field of `item`, in `mode`, with `text`.
+void filterWholeCatalogue(benchmark::State& state, int item, int mode, const char* text) {
     Ttessarf& window = shownWindow(state);
     OptionsPanel* options = control<OptionsPanel>(window, "Panel2");
-    options->RadioGroup1()->setItemIndex(0);
-    options->RadioGroup2()->setItemIndex(1);
-    options->Edit2()->setText(QStringLiteral("e"));
+    options->RadioGroup1()->setItemIndex(item);
+    options->RadioGroup2()->setItemIndex(mode);
+    options->Edit2()->setText(QString::fromLatin1(text));
     for (auto _ : state) {
         window.bapplyClick();
         window.repaint();
@@ -87,6 +89,24 @@ void defaultAfterFilter(benchmark::State& state) {
     state.counters["shown"] = static_cast<double>(window.lv1().count());
 }
 
+// "Add card" with the Deck Creator shown: the current card goes into the deck, which both
+// windows then show.
+void addCardToDeck(benchmark::State& state) {
+    Ttessarf& window = shownWindow(state);
+    Tuserf& deck = bench::largeCatalogueForms(static_cast<std::size_t>(state.range(0))).userf();
+    deck.showInFront();
+    window.showCardAt(window.lv1().count() / 2);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        window.baddClick();
+        window.repaint();
+        deck.repaint();
+    }
+    state.counters["deck"] = static_cast<double>(deck.deck().count());
+    deck.bclearClick();
+    deck.hide();
+}
+
 // The card table's visible cells painted once more, as after scrolling by a page.
 void repaintTable(benchmark::State& state) {
     QWidget* cells = control<CardTable>(shownWindow(state), "lv1")->viewport();
@@ -106,6 +126,19 @@ void scanNames(benchmark::State& state) {
     }
 }
 
+// The floor of a filter: the field of every card of the catalogue looked at once for the byte.
+void scanField(benchmark::State& state, std::size_t field, char byte) {
+    const CardList& list = shownWindow(state).lidef();
+    for (auto _ : state) {
+        std::size_t hits = 0;
+        for (const Card* card : list) {
+            const std::string_view text = card->fieldOrEmpty(field);
+            hits += std::memchr(text.data(), byte, text.size()) != nullptr;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
     b->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
@@ -117,10 +150,17 @@ BENCHMARK_CAPTURE(typeInSearchBox, firstLetterContains, kSearchContains, "", "s"
 BENCHMARK_CAPTURE(typeInSearchBox, furtherLetterBegins, kSearchBegins, "s", "st")->Apply(sizes);
 BENCHMARK_CAPTURE(typeInSearchBox, furtherLetterContains, kSearchContains, "s", "st")->Apply(sizes);
 BENCHMARK_CAPTURE(typeInSearchBox, backspaceToEmpty, kSearchContains, "s", "")->Apply(sizes);
-BENCHMARK(filterWholeCatalogue)->Apply(sizes);
+// "Type", "Begins with", summon keeps the creatures (nearly half); "Color", "In the text", e
+// keeps most cards.
+BENCHMARK_CAPTURE(filterWholeCatalogue, typeBeginsWithSummon, 2, kFilterBegins, "summon")
+    ->Apply(sizes);
+BENCHMARK_CAPTURE(filterWholeCatalogue, colourHoldsE, 0, kFilterContains, "e")->Apply(sizes);
 BENCHMARK(defaultAfterFilter)->Apply(sizes);
+BENCHMARK(addCardToDeck)->Apply(sizes);
 BENCHMARK(repaintTable)->Apply(sizes);
 BENCHMARK(scanNames)->Apply(sizes);
+BENCHMARK_CAPTURE(scanField, typeHoldsS, 2, 'S')->Apply(sizes);
+BENCHMARK_CAPTURE(scanField, colourHoldsE, 0, 'e')->Apply(sizes);
 
 }  // namespace
 }  // namespace tessar
