@@ -54,6 +54,54 @@ INSTANTIATE_TEST_SUITE_P(
                              {std::string("a\x01\x7f\xe9")}}),
     [](const auto& p) { return std::string(p.param.label); });
 
+// The reader finds each line's first colon and last tab as it finds the line's end; they must
+// be where a search of the line puts them, wherever the line lies among the 64-byte words the
+// text is looked at in and however long it is.
+struct MarkCase {
+    const char* label;
+    std::string text;
+};
+
+// Lines of every length from 0 to 200, each with a colon and tabs at places that move with it.
+std::string linesOfEveryLength() {
+    std::string text;
+    for (std::size_t length = 0; length <= 200; ++length) {
+        std::string line(length, 'x');
+        for (std::size_t i = length / 3; i < length; i += 37) line[i] = ':';
+        for (std::size_t i = length / 2; i < length; i += 29) line[i] = '\t';
+        text += line + (length % 3 == 0 ? "\r\n" : "\n");
+    }
+    return text;
+}
+
+class LineMarksTest : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(LineMarksTest, FirstColonAndLastTabOfEachLine) {
+    LineReader reader(GetParam().text);
+    std::string_view line;
+    std::size_t lines = 0;
+    while (reader.next(line)) {
+        ++lines;
+        EXPECT_EQ(reader.colon(), line.find(':')) << "line " << lines;
+        EXPECT_EQ(reader.lastTab(), line.rfind('\t')) << "line " << lines;
+    }
+    EXPECT_GT(lines, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineMarksTest,
+    testing::Values(
+        MarkCase{"Fields", "Card Name:\tA\nCard Text:\tT: Add G.\n\tTrample\n\nx"},
+        MarkCase{"NoneInTheLine", "abc\n:\t\nabc\n"},
+        MarkCase{"AroundAWordEnd", std::string(60, 'a') + "b:\tc:\td\n" + std::string(62, 'e') +
+                                       ":\n\t" + std::string(63, 'f') + "\n"},
+        MarkCase{"LongLine", "k" + std::string(70, ' ') + ":" + std::string(100, '\t') +
+                                 std::string(130, 'v') + "\n" + std::string(140, 'w') + ":\n"},
+        MarkCase{"TabOnlyBeforeTheLastWord", "\t" + std::string(150, 'z') + "\nnext\n"},
+        MarkCase{"CopiedLines", "a\rb:\tc\nd\r\t:e\r\n" + std::string(70, 'g') + "\r:\th\x1a"},
+        MarkCase{"NoFinalLineEnd", "Rarity:\tC"}, MarkCase{"EveryLength", linesOfEveryLength()}),
+    [](const auto& p) { return std::string(p.param.label); });
+
 // ---- The two helpers ----
 
 struct KeyCase {
