@@ -170,6 +170,12 @@ bool LineReader::next(std::string_view& line) {
                                : std::string_view::npos;
         return true;
     }
+    return nextCopied(start, stop, line);
+}
+
+bool LineReader::nextCopied(std::size_t start, std::size_t stop, std::string_view& line) {
+    const char* text = m_text.data();
+    const std::size_t size = m_text.size();
     if (text[stop] == kCtrlZ && stop == start) {
         m_pos = m_text.size();
         return false;
@@ -236,10 +242,13 @@ constexpr std::size_t columnOf(CardField field) {
 
 // Appends `piece` without its tabs to `out` (a string or the card a builder is filling).
 template <typename Out>
-void appendWithoutTabs(Out& out, const Piece& piece) {
-    if (piece.lastTab == kNone) return out.appendText(piece.text);
+void appendWithoutTabs(Out& out, const Piece& piece);
+
+// The same for a piece holding a tab: the texts between its tabs one after another, and what
+// follows the last tab whole. Apart from the common case, so that that one stays small.
+template <typename Out>
+[[gnu::noinline]] void appendBetweenTabs(Out& out, const Piece& piece) {
     std::string_view value = piece.text;
-    // What follows the last tab is taken whole.
     for (std::size_t last = piece.lastTab;;) {
         const std::size_t tab = value.find('\t');
         out.appendText(value.substr(0, tab));
@@ -247,6 +256,12 @@ void appendWithoutTabs(Out& out, const Piece& piece) {
         if (tab == last) return out.appendText(value);
         last -= tab + 1;
     }
+}
+
+template <typename Out>
+void appendWithoutTabs(Out& out, const Piece& piece) {
+    if (piece.lastTab == kNone) return out.appendText(piece.text);
+    appendBetweenTabs(out, piece);
 }
 
 // Appends the clean text of `value` to `out`.

@@ -47,6 +47,9 @@ private:
     void markChunk();
     // The first stop at or after `from`, or the end of the text.
     std::size_t stopFrom(std::size_t from);
+    // The line from `start` when it does not end at `stop` as most lines do (a CR not before
+    // an LF, a Ctrl-Z).
+    bool nextCopied(std::size_t start, std::size_t stop, std::string_view& line);
 
     std::string_view m_text;
     std::size_t m_pos = 0;
