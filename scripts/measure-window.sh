@@ -48,13 +48,19 @@ gcc -O2 -o "$bin/xlat" "$tools/xlat.c" -lX11 -lXtst
 # The floor of the start: a Qt window of the main window's size that loads nothing.
 cat >"$scratch/empty.cpp" <<'EOF'
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Empty window Total: 0"));
+    window.setWindowTitle(QStringLiteral("Empty window"));
     window.setFixedSize(676, 546);
     window.show();
+    // Renamed once shown, as the main window is: a name given before xwatch watches the window
+    // would never be seen.
+    QTimer::singleShot(100, &window, [&window] {
+        window.setWindowTitle(QStringLiteral("Empty window Total: 0"));
+    });
     return app.exec();
 }
 EOF
@@ -122,7 +128,7 @@ time_of() {
 # Milliseconds from launch to the first map of the 676x546 window (with openbox's frame: 678x567).
 launch_to_map() {
     local map
-    # The empty window names itself before it maps: xwatch waits on a second after the name.
+    # The name can come before the map: xwatch waits on a second after it.
     map=$(timeout 900 "$bin/xwatch" 600 "Total:" 1000 0 -- "$@" 2>/dev/null |
         awk '!map && /^map/ && ($4 == "676x546" || $4 == "678x567") { map = $2 } END { print map }')
     [ -n "$map" ] || fail "$1 mapped no 676x546 window"
