@@ -68,21 +68,34 @@ bool visitCards(const CardList& list, AnalysisPass& pass, Visit visit) {
             }
         }
     });
+    // The parts up to and with the first one that stopped fill the lists.
+    std::size_t counted = parts.size();
     for (std::size_t p = 0; p < parts.size(); ++p) {
-        for (std::size_t l = 0; l < pass.lists.size(); ++l) {
-            std::vector<std::size_t>& cards = pass.lists[l].cards;
-            std::vector<std::size_t>& part = filled[p][l];
-            if (cards.empty())
-                cards = std::move(part);
-            else
-                cards.insert(cards.end(), part.begin(), part.end());
-        }
-        if (stops[p]) {
-            pass.stop = std::move(stops[p]);
-            return false;
-        }
+        if (!stops[p]) continue;
+        pass.stop = std::move(stops[p]);
+        counted = p + 1;
+        break;
     }
-    return true;
+    if (counted == 1) {
+        for (std::size_t l = 0; l < pass.lists.size(); ++l)
+            pass.lists[l].cards = std::move(filled[0][l]);
+    } else if (counted > 1) {
+        // Each list is joined at its full size on a thread of its own, so that the memory of
+        // a million positions is written (and first mapped) by several threads at once.
+        runParts(splitPositions(pass.lists.size(), 1), [&](const WorkPart& lists) {
+            for (std::size_t l = lists.begin; l < lists.end; ++l) {
+                std::size_t total = 0;
+                for (std::size_t p = 0; p < counted; ++p) total += filled[p][l].size();
+                std::vector<std::size_t>& cards = pass.lists[l].cards;
+                cards.reserve(total);
+                for (std::size_t p = 0; p < counted; ++p) {
+                    cards.insert(cards.end(), filled[p][l].begin(), filled[p][l].end());
+                    std::vector<std::size_t>().swap(filled[p][l]);
+                }
+            }
+        });
+    }
+    return !pass.stop;
 }
 
 }  // namespace tessar
