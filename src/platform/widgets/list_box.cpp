@@ -1,14 +1,47 @@
 #include "platform/widgets/list_box.h"
 
+#include <QAbstractListModel>
 #include <QItemSelectionModel>
 #include <QPalette>
 
-#include "platform/widgets/name_list_model.h"
+#include "platform/text/text_codec.h"
 
 namespace tessar {
 
+// The names of the cards at some positions of a list, one row per position.
+class ChosenNamesModel : public QAbstractListModel {
+public:
+    explicit ChosenNamesModel(QObject* parent) : QAbstractListModel(parent) {}
+
+    void setRows(std::shared_ptr<const CardList> cards,
+                 std::shared_ptr<const std::vector<std::size_t>> positions) {
+        beginResetModel();
+        m_cards = std::move(cards);
+        m_positions = std::move(positions);
+        endResetModel();
+    }
+    // The card at the row; throws ListIndexError when there is none.
+    const Card& cardAt(int row) const {
+        if (row < 0 || row >= rowCount()) throw ListIndexError(static_cast<std::size_t>(row));
+        return m_cards->at((*m_positions)[static_cast<std::size_t>(row)]);
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() || !m_positions ? 0 : static_cast<int>(m_positions->size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+            return {};
+        return toDisplayLine(cardAt(index.row()).name());
+    }
+
+private:
+    std::shared_ptr<const CardList> m_cards;
+    std::shared_ptr<const std::vector<std::size_t>> m_positions;
+};
+
 ListBox::ListBox(const QRect& place, ListBevel bevel, QWidget* parent)
-    : UniformListView(kItemHeight, parent), m_model(new NameListModel(this)) {
+    : UniformListView(kItemHeight, parent), m_model(new ChosenNamesModel(this)) {
     setGeometry(place);
     setModel(m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -37,8 +70,9 @@ ListBox::ListBox(const QRect& place, ListBevel bevel, QWidget* parent)
     }
 }
 
-void ListBox::setRows(CardList cards) {
-    m_model->setCards(std::move(cards));
+void ListBox::setRows(std::shared_ptr<const CardList> cards,
+                      std::shared_ptr<const std::vector<std::size_t>> positions) {
+    m_model->setRows(std::move(cards), std::move(positions));
 }
 
 void ListBox::clearChoice() {
@@ -47,7 +81,7 @@ void ListBox::clearChoice() {
 }
 
 std::string_view ListBox::nameAt(int row) const {
-    return m_model->cards().at(static_cast<std::size_t>(row)).name();
+    return m_model->cardAt(row).name();
 }
 
 int ListBox::count() const {

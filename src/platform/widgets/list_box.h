@@ -2,14 +2,17 @@
 // The analysis windows' list box: names one per line at a fixed item height, no border, an
 // edge drawn in one of three bevel kinds, unsorted, one line selected at a time.
 
+#include <cstddef>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/catalogue/card.h"
 #include "platform/widgets/uniform_list_view.h"
 
 namespace tessar {
 
-class NameListModel;
+class ChosenNamesModel;
 
 enum class ListBevel {
     Soft,        // a thin lowered edge
@@ -25,8 +28,10 @@ public:
 
     static constexpr int kItemHeight = 13;
 
-    // Shows the names of these cards, one per line.
-    void setRows(CardList cards);
+    // Shows the names of the cards at these positions of `cards`, one per line; both are
+    // shared, not copied, so that a million rows cost one reset.
+    void setRows(std::shared_ptr<const CardList> cards,
+                 std::shared_ptr<const std::vector<std::size_t>> positions);
     // No row selected or current and the first row at the top, as after setRows.
     void clearChoice();
     std::string_view nameAt(int row) const;
@@ -37,7 +42,7 @@ public:
     int selectedRow() const;
 
 private:
-    NameListModel* m_model;
+    ChosenNamesModel* m_model;
 };
 
 }  // namespace tessar

@@ -70,26 +70,27 @@ const AnalysisWindow::ShownPass& AnalysisWindow::countAndShow(
     const std::vector<ListBox*>& lists, const std::vector<QLabel*>& labels) {
     // Asked before the copy is made, so that the copy keeps it.
     const std::uint64_t stamp = counted.stamp();
-    const bool same = m_shown.cards && m_shownCount == count && m_shown.cards->stamp() == stamp;
+    const bool same = m_shown && m_shownCount == count && m_shown->cards.stamp() == stamp;
     if (!same) {
-        m_shown = {std::make_shared<const CardList>(counted), {}};
+        auto shown = std::make_shared<ShownPass>(ShownPass{counted, {}});
+        shown->pass = count(shown->cards);
+        m_shown = std::move(shown);
         m_shownCount = count;
-        m_shown.pass = count(*m_shown.cards);
     }
-    const AnalysisPass& pass = m_shown.pass;
+    const AnalysisPass& pass = m_shown->pass;
     for (std::size_t i = 0; i < lists.size() && i < pass.lists.size(); ++i) {
         const AnalysisList& list = pass.lists[i];
         if (same)
             lists[i]->clearChoice();
         else
-            lists[i]->setRows(m_shown.cards->selection(list.cards));
+            lists[i]->setRows({m_shown, &m_shown->cards}, {m_shown, &list.cards});
         if (i < labels.size() && list.label) {
             labels[i]->setText(translatedText(*list.label));
             fitLabelToText(labels[i]);
         }
     }
     if (pass.stop) reportError(errorText(pass.stop->message));
-    return m_shown;
+    return *m_shown;
 }
 
 void AnalysisWindow::reportError(const QString& text) {

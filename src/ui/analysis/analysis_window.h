@@ -41,7 +41,7 @@ protected:
 
     // A pass and the copy of the list it counted, whose cards the list boxes show.
     struct ShownPass {
-        std::shared_ptr<const CardList> cards;
+        CardList cards;
         AnalysisPass pass;
     };
     // Counts a copy of the list (it stays readable whatever happens to the list later), fills
@@ -63,7 +63,8 @@ protected:
 
 private:
     Dialogs& m_dialogs;
-    ShownPass m_shown;
+    // Shared with the list boxes, which show its cards at the positions of its lists.
+    std::shared_ptr<const ShownPass> m_shown;
     AnalysisPass (*m_shownCount)(const CardList&) = nullptr;
     // Our own error box takes the activation away; its return is not a new activation.
     bool m_reporting = false;

@@ -72,7 +72,7 @@ void Tcolorform::lmultiClick() {
     m_pickLines.clear();
     update();
     try {
-        const MulticolourPick pick = pickMulticolour(name, m_sorted->pass, *m_sorted->cards);
+        const MulticolourPick pick = pickMulticolour(name, m_sorted->pass, m_sorted->cards);
         for (std::size_t i = 0; i < kColourCount; ++i)
             if (pick.rows[i]) m_lists[i]->selectRow(static_cast<int>(*pick.rows[i]));
         m_pickLines = pick.lines;
