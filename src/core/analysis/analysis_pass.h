@@ -39,8 +39,19 @@ struct AnalysisPass {
     std::optional<AnalysisStop> stop;
 };
 
+// A pass and the copy of the list it counted: what an analysis window shows stays readable
+// whatever happens to the list later.
+struct CountedList {
+    CardList cards;  // equal to the counted list, its stamp too
+    AnalysisPass pass;
+};
+
 // A pass over fewer cards runs on the calling thread alone.
 inline constexpr std::size_t kCardsPerPart = 32768;
+
+// `count` run over the list, and a copy of it. A long list is copied beside the pass, on a
+// thread of its own.
+CountedList countCopy(const CardList& list, AnalysisPass (*count)(const CardList&));
 
 // Lists with these captions and no cards or labels yet.
 AnalysisPass emptyPass(std::span<const std::string_view> captions);

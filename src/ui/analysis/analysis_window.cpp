@@ -65,16 +65,13 @@ TFlatButton* AnalysisWindow::makeOkPanel(const QPoint& place) {
     return ok;
 }
 
-const AnalysisWindow::ShownPass& AnalysisWindow::countAndShow(
-    const CardList& counted, AnalysisPass (*count)(const CardList&),
-    const std::vector<ListBox*>& lists, const std::vector<QLabel*>& labels) {
-    // Asked before the copy is made, so that the copy keeps it.
-    const std::uint64_t stamp = counted.stamp();
-    const bool same = m_shown && m_shownCount == count && m_shown->cards.stamp() == stamp;
+const CountedList& AnalysisWindow::countAndShow(const CardList& counted,
+                                                AnalysisPass (*count)(const CardList&),
+                                                const std::vector<ListBox*>& lists,
+                                                const std::vector<QLabel*>& labels) {
+    const bool same = m_shown && m_shownCount == count && m_shown->cards.stamp() == counted.stamp();
     if (!same) {
-        auto shown = std::make_shared<ShownPass>(ShownPass{counted, {}});
-        shown->pass = count(shown->cards);
-        m_shown = std::move(shown);
+        m_shown = std::make_shared<const CountedList>(countCopy(counted, count));
         m_shownCount = count;
     }
     const AnalysisPass& pass = m_shown->pass;

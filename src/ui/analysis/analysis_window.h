@@ -39,19 +39,14 @@ protected:
     // The blue panel at `place` with the OK button inside; the button closes the window.
     TFlatButton* makeOkPanel(const QPoint& place);
 
-    // A pass and the copy of the list it counted, whose cards the list boxes show.
-    struct ShownPass {
-        CardList cards;
-        AnalysisPass pass;
-    };
-    // Counts a copy of the list (it stays readable whatever happens to the list later), fills
-    // the list boxes from the pass in order, and gives the labels the pass's label texts where
-    // it has them. A stop is reported in the error box. The same list counted the same way
-    // again (its stamp unchanged) keeps the pass and the list boxes' rows, whose selection is
-    // cleared as a refill would: the labels and the stop are shown again.
-    const ShownPass& countAndShow(const CardList& counted, AnalysisPass (*count)(const CardList&),
-                                  const std::vector<ListBox*>& lists,
-                                  const std::vector<QLabel*>& labels);
+    // Counts the list and keeps a copy of it (see countCopy), fills the list boxes from the
+    // pass in order, and gives the labels the pass's label texts where it has them. A stop is
+    // reported in the error box. The same list counted the same way again (its stamp
+    // unchanged) keeps the pass and the list boxes' rows, whose selection is cleared as a
+    // refill would: the labels and the stop are shown again.
+    const CountedList& countAndShow(const CardList& counted, AnalysisPass (*count)(const CardList&),
+                                    const std::vector<ListBox*>& lists,
+                                    const std::vector<QLabel*>& labels);
     // The standard error box with the text.
     void reportError(const QString& text);
 
@@ -64,7 +59,7 @@ protected:
 private:
     Dialogs& m_dialogs;
     // Shared with the list boxes, which show its cards at the positions of its lists.
-    std::shared_ptr<const ShownPass> m_shown;
+    std::shared_ptr<const CountedList> m_shown;
     AnalysisPass (*m_shownCount)(const CardList&) = nullptr;
     // Our own error box takes the activation away; its return is not a new activation.
     bool m_reporting = false;
