@@ -42,34 +42,40 @@ bool holdsFolded(std::string_view text, char folded) {
     return found;
 }
 
-// The query's test of a field's text, with its modes read once for a whole run.
+// The query's test of a field's text, with its modes and terms looked at once for a whole run.
 class FieldTest {
 public:
     explicit FieldTest(const FilterQuery& query)
-        : m_terms(query.foldedTerms),
-          m_begins(query.matchMode == kFilterBegins),
-          m_all(query.andOrMode == kFilterAnd) {}
+        : m_begins(query.matchMode == kFilterBegins), m_all(query.andOrMode == kFilterAnd) {
+        for (const std::string& term : query.foldedTerms)
+            m_terms.push_back({term, term.size() == 1 && onlyAsciiFoldsTo(term.front())});
+    }
 
     // All terms match (and) or one does (or); the first term that decides ends the test.
     bool passes(std::string_view value) const {
-        for (const std::string& term : m_terms)
+        for (const Term& term : m_terms)
             if (matches(value, term) != m_all) return !m_all;
         return m_all;
     }
 
 private:
+    struct Term {
+        std::string_view text;
+        bool asciiByte;  // a single byte that no character outside ASCII folds to
+    };
+
     // Fields up to this long are searched for a one-byte term byte by byte.
     static constexpr std::size_t kShortField = 16;
 
-    bool matches(std::string_view value, const std::string& term) const {
-        if (term.empty()) return false;
-        if (m_begins) return startsWithFolded(value, term);
-        if (term.size() == 1 && value.size() <= kShortField && onlyAsciiFoldsTo(term.front()))
-            return holdsFolded(value, term.front());
-        return containsFolded(value, term);
+    bool matches(std::string_view value, const Term& term) const {
+        if (term.text.empty()) return false;
+        if (m_begins) return startsWithFolded(value, term.text);
+        if (term.asciiByte && value.size() <= kShortField)
+            return holdsFolded(value, term.text.front());
+        return containsFolded(value, term.text);
     }
 
-    const std::vector<std::string>& m_terms;
+    std::vector<Term> m_terms;
     bool m_begins;
     bool m_all;
 };
@@ -103,6 +109,8 @@ Scan scanCards(const CardList& source, const FilterQuery& query) {
     std::vector<PartScan> found(parts.size());
     runParts(parts, [&](const WorkPart& part) {
         PartScan& scan = found[part.index];
+        // Room for every card of the part: the positions are never moved while they grow.
+        scan.kept.reserve(part.end - part.begin);
         const auto cards = source.begin();
         // The field texts of consecutive cards lie apart in memory at uneven steps, which the
         // processor does not foresee: each card's text is asked for a few cards ahead.
