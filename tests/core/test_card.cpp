@@ -109,6 +109,20 @@ TEST(CardList, AssignedListsAreIndependentSequences) {
     EXPECT_EQ(lv1.at(0), Card("A", kTenFields, 1));
 }
 
+TEST(CardList, SelectionTakesThePiecesInTurnAndChecksEachPosition) {
+    CardList list;
+    for (const char* name : {"A", "B", "C", "D"}) list.append(Card(name, kTenFields, -1));
+    const std::vector<std::vector<std::size_t>> pieces{{3, 0}, {}, {1, 1}};
+    const CardList chosen = list.selection(pieces);
+    EXPECT_EQ(names(chosen), (std::vector<std::string>{"D", "A", "B", "B"}));
+    EXPECT_EQ(names(list.selection(std::vector<std::size_t>{2})), std::vector<std::string>{"C"});
+    // The chosen list keeps its cards' stores: it outlives the list it was taken from.
+    list.clear();
+    EXPECT_EQ(chosen.at(0).field(2), "Summon Giant");
+    const std::vector<std::vector<std::size_t>> pastTheEnd{{0}, {4}};
+    EXPECT_THROW((void)chosen.selection(pastTheEnd), ListIndexError);
+}
+
 TEST(CardList, ACopyOfAStoredCardOutlivesItsListsAndIsThatCard) {
     CardList copies;
     {

@@ -168,10 +168,17 @@ std::uint64_t CardList::stamp() const {
 }
 
 CardList CardList::selection(const std::vector<std::size_t>& positions) const {
+    return selection(std::span(&positions, 1));
+}
+
+CardList CardList::selection(std::span<const std::vector<std::size_t>> pieces) const {
     CardList chosen;
     chosen.m_stores = m_stores;
-    chosen.m_cards.reserve(positions.size());
-    for (const std::size_t position : positions) chosen.m_cards.push_back(&at(position));
+    std::size_t total = 0;
+    for (const std::vector<std::size_t>& piece : pieces) total += piece.size();
+    chosen.m_cards.reserve(total);
+    for (const std::vector<std::size_t>& piece : pieces)
+        for (const std::size_t position : piece) chosen.m_cards.push_back(&at(position));
     chosen.changed();
     return chosen;
 }

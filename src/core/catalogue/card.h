@@ -198,6 +198,8 @@ public:
     CardPtr ptrAt(std::size_t index) const { return CardPtr(&at(index)); }
     // The cards at these positions, in the order given; throws ListIndexError past the end.
     CardList selection(const std::vector<std::size_t>& positions) const;
+    // The same for positions given in pieces, one piece after the other.
+    CardList selection(std::span<const std::vector<std::size_t>> pieces) const;
     // Changes with every change of the list: two lists with the same stamp hold the same cards
     // (a copy keeps the stamp of what it copies).
     std::uint64_t stamp() const;

@@ -88,17 +88,10 @@ std::string_view comparedField(const Card& card, std::size_t index) {
 // A list shorter than this is tested on the calling thread alone.
 constexpr std::size_t kCardsPerPart = 16384;
 
-// What the test of one part found: the positions that pass, and where it stopped (the part's
-// end, or the first card there lacking the field).
-struct PartScan {
-    std::vector<std::size_t> kept;
-    std::size_t stop = 0;
-};
-
-// The positions of `source` that pass, in list order, and the number of cards examined: all of
-// them, or those before the first card lacking the field.
+// What the test of a list found: the positions that pass, part after part, and the number of
+// cards examined: all of them, or those before the first card lacking the field.
 struct Scan {
-    std::vector<std::size_t> kept;
+    std::vector<std::vector<std::size_t>> kept;
     std::size_t examined = 0;
 };
 
@@ -106,11 +99,13 @@ Scan scanCards(const CardList& source, const FilterQuery& query) {
     const FieldTest test(query);
     const std::size_t field = query.fieldIndex;
     const std::vector<WorkPart> parts = splitPositions(source.count(), kCardsPerPart);
-    std::vector<PartScan> found(parts.size());
+    Scan scan{std::vector<std::vector<std::size_t>>(parts.size()), source.count()};
+    // Where each part stopped: its end, or the first card there lacking the field.
+    std::vector<std::size_t> stops(parts.size());
     runParts(parts, [&](const WorkPart& part) {
-        PartScan& scan = found[part.index];
+        std::vector<std::size_t>& kept = scan.kept[part.index];
         // Room for every card of the part: the positions are never moved while they grow.
-        scan.kept.reserve(part.end - part.begin);
+        kept.reserve(part.end - part.begin);
         const auto cards = source.begin();
         // The field texts of consecutive cards lie apart in memory at uneven steps, which the
         // processor does not foresee: each card's text is asked for a few cards ahead.
@@ -120,24 +115,20 @@ Scan scanCards(const CardList& source, const FilterQuery& query) {
                 __builtin_prefetch(cards[i + kAhead]->fieldOrEmpty(field).data());
             const Card& card = *cards[i];
             if (field >= card.fieldCount()) {
-                scan.stop = i;
+                stops[part.index] = i;
                 return;
             }
-            if (test.passes(card.fieldOrEmpty(field))) scan.kept.push_back(i);
+            if (test.passes(card.fieldOrEmpty(field))) kept.push_back(i);
         }
-        scan.stop = part.end;
+        stops[part.index] = part.end;
     });
-    // Joined in part order up to the first part that stopped early: what one scan would give.
-    Scan joined;
-    std::size_t total = 0;
-    for (const PartScan& scan : found) total += scan.kept.size();
-    joined.kept.reserve(total);
-    for (std::size_t p = 0; p < parts.size(); ++p) {
-        joined.kept.insert(joined.kept.end(), found[p].kept.begin(), found[p].kept.end());
-        joined.examined = found[p].stop;
-        if (found[p].stop < parts[p].end) break;
-    }
-    return joined;
+    // The first part that stopped early ends the run there, as one scan would.
+    for (std::size_t p = 0; p < parts.size(); ++p)
+        if (stops[p] < parts[p].end) {
+            scan.examined = stops[p];
+            break;
+        }
+    return scan;
 }
 
 // The cards at the scan's positions; throws the FilterError of the card that stopped it.
