@@ -58,6 +58,8 @@ Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path c
       m_executablePath(std::move(executablePath)),
       m_commandLineDeck(std::move(commandLineDeck)),
       m_loading(std::make_unique<CatalogueLoading>(m_folder)),
+      m_registration(std::async(std::launch::async | std::launch::deferred,
+                                [this] { registerDeckFileType(m_executablePath); })),
       m_iml1(std::make_unique<EditionIconList>()) {
     setWindowTitle(tr("Initializing..."));
     setFixedSize(676, 546);
@@ -175,7 +177,7 @@ void Ttessarf::FormCreate() {
     m_forms.shared->OpenDeckAtStart = false;
     // A registration that cannot be written is reported, but the catalogue still loads.
     try {
-        registerDeckFileType(m_executablePath);
+        m_registration.get();
     } catch (const std::exception& e) {
         reportError(errorText(e));
     }

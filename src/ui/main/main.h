@@ -100,8 +100,10 @@ private:
     std::filesystem::path m_folder;
     std::filesystem::path m_executablePath;
     std::filesystem::path m_commandLineDeck;
-    // Started first of all, so that the spoiler files are read while the window is built.
+    // Started first of all, so that the spoiler files are read while the window is built; the
+    // deck type is registered on a thread meanwhile too, and its outcome told in FormCreate.
     std::unique_ptr<CatalogueLoading> m_loading;
+    std::future<void> m_registration;
     bool m_shown = false;
 
     CardList m_lv1;
