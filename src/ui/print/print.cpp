@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <exception>
 
 #include "core/print/page_layout.h"
@@ -102,7 +103,11 @@ void Tprintf::centreOnScreen() {
     const QSize outer = frameGeometry().size();
     m_centredOuter = outer;
     const QRect whole = screen->geometry();
-    move((whole.width() - outer.width()) / 2, (whole.height() - outer.height()) / 2);
+    const QPoint corner((whole.width() - outer.width()) / 2, (whole.height() - outer.height()) / 2);
+    move(corner);
+    // Before the window manager has framed the window, move() places the window itself at the
+    // corner, and framing it sends no move to correct that: the frame's corner is asked for.
+    if (QWindow* window = windowHandle()) window->setFramePosition(corner);
 }
 
 }  // namespace tessar
