@@ -1,10 +1,9 @@
 #pragma once
-// The errors whose text a window shows translated: what() is the English, as the command line
-// and the logs print it, and message() the text with its parts for the translation.
+// The errors whose text a user reads, translated: what() is the English, and message() the text
+// with its parts that a window or tessar-cli translates.
 
 #include <exception>
 #include <stdexcept>
-#include <string>
 
 #include "core/user_text.h"
 
@@ -13,9 +12,8 @@ namespace tessar {
 class UserError : public std::runtime_error {
 public:
     explicit UserError(UserMessage message);
+    // Its English goes on past a NUL byte in a part, where what() ends.
     const UserMessage& message() const { return m_message; }
-    // The whole English text; unlike what(), it goes on past a NUL byte in a part.
-    std::string text() const { return m_message.english(); }
 
 private:
     UserMessage m_message;

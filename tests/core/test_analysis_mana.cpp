@@ -49,7 +49,7 @@ TEST_P(ManaSlotOfFails, WithTheConversionError) {
         ManaSlotOf(GetParam().cost);
         ADD_FAILURE() << "no error";
     } catch (const ConversionError& e) {
-        EXPECT_EQ(e.text(), GetParam().text);
+        EXPECT_EQ(e.message().english(), GetParam().text);
     }
 }
 
