@@ -1,8 +1,12 @@
-// The analysis windows at 100,000 and 1,000,000 cards, each timed until its list boxes are
-// filled, laid out and painted: Statistics opened on a list other than the one it counted last
-// (the shown list and a deck of every card in turn) and coming back to it unchanged; Mana
-// slots and Deck colors opened on that deck after a card was added to it. Beside them, the
-// passes alone and a plain scan that only reads the texts Statistics reads.
+// The analysis windows at 100,000 and 1,000,000 cards, each timed as its button opens it from
+// hidden until its list boxes are filled, laid out and painted: Statistics on a list other than
+// the one it counted last (the shown list and a deck of every card in turn), Mana slots and
+// Deck colors on that deck after a card was added to it; and coming back to Statistics with
+// the shown list unchanged. Every large block comes fresh from the system, as at the first
+// opening in a running program. Beside them, the passes alone and a plain scan that only reads
+// the texts Statistics reads.
+
+#include <malloc.h>
 
 #include <QApplication>
 
@@ -52,22 +56,37 @@ void scanCards(benchmark::State& state) {
     state.counters["cards"] = static_cast<double>(list.count());
 }
 
+// Opens the window from hidden as `open` does, after `change` (untimed) has made the list it
+// counts differ from the one it counted last, until the user sees it counted.
+template <typename Window, typename Change>
+void timeOpening(benchmark::State& state, Window& window, Change change) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.hide();
+        QApplication::processEvents();
+        const auto open = change();
+        state.ResumeTiming();
+        open();
+        window.FormActivate();
+        layOutAndPaint(window);
+    }
+    window.hide();
+}
+
 // Each time on the list the window did not count last: the shown list, then the deck.
 void statisticsOpen(benchmark::State& state) {
-    ProgramForms& forms = bench::formsWithWholeDeck(sizeOf(state));
-    Tstatsf& statsf = forms.statsf();
+    Tstatsf& statsf = bench::formsWithWholeDeck(sizeOf(state)).statsf();
     bool ofDeck = false;
-    for (auto _ : state) {
+    timeOpening(state, statsf, [&] {
         ofDeck = !ofDeck;
-        if (ofDeck)
-            statsf.showCountingDeck();
-        else
-            statsf.showCountingShownList();
-        statsf.FormActivate();
-        layOutAndPaint(statsf);
-    }
+        return [&statsf, deck = ofDeck] {
+            if (deck)
+                statsf.showCountingDeck();
+            else
+                statsf.showCountingShownList();
+        };
+    });
     state.counters["listed"] = static_cast<double>(listed(statsf));
-    statsf.hide();
 }
 
 // Back to the window with the shown list as it was.
@@ -83,40 +102,24 @@ void statisticsReturn(benchmark::State& state) {
     statsf.hide();
 }
 
-// A card added to the deck of every card (untimed), then the window activated on it.
+// A card added to the deck of every card, then the window opened on it.
 template <typename Window>
-void openOnChangedDeck(benchmark::State& state, Window& (ProgramForms::*window)() const) {
+void openOnChangedDeck(benchmark::State& state, Window& (ProgramForms::*window)() const,
+                       void (Window::*open)()) {
     ProgramForms& forms = bench::formsWithWholeDeck(sizeOf(state));
     Window& shown = (forms.*window)();
-    shown.show();
-    for (auto _ : state) {
-        state.PauseTiming();
+    timeOpening(state, shown, [&] {
         forms.userf().AddCardToDeck(forms.tessarf().lidef().ptrAt(0));
-        state.ResumeTiming();
-        shown.FormActivate();
-        layOutAndPaint(shown);
-    }
-    shown.hide();
+        return [&shown, open] { (shown.*open)(); };
+    });
 }
 
 void manaSlotsOpen(benchmark::State& state) {
-    openOnChangedDeck(state, &ProgramForms::manaf);
+    openOnChangedDeck(state, &ProgramForms::manaf, &Tmanaf::showLayingOut);
 }
 
 void deckColorsOpen(benchmark::State& state) {
-    // The window sorts once per opening: each time it is opened anew.
-    ProgramForms& forms = bench::formsWithWholeDeck(sizeOf(state));
-    Tcolorform& colorform = forms.colorform();
-    for (auto _ : state) {
-        state.PauseTiming();
-        colorform.hide();
-        forms.userf().AddCardToDeck(forms.tessarf().lidef().ptrAt(0));
-        state.ResumeTiming();
-        colorform.show();
-        colorform.FormActivate();
-        layOutAndPaint(colorform);
-    }
-    colorform.hide();
+    openOnChangedDeck(state, &ProgramForms::colorform, &Tcolorform::showModal);
 }
 
 template <AnalysisPass (*Pass)(const CardList&)>
@@ -145,5 +148,8 @@ BENCHMARK(runPass<sortByColour>)->Name("sortByColour")->Apply(sizes);
 }  // namespace tessar
 
 int main(int argc, char** argv) {
+    // A fixed threshold: every block of 128 KiB or more is mapped afresh and given back when
+    // freed, so that no iteration reuses the memory an earlier one touched.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     return tessar::bench::runOffscreenBenchmarks(argc, argv);
 }

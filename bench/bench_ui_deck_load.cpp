@@ -1,7 +1,8 @@
 // Decks against a generated catalogue of 100,000 and 1,000,000 cards, through the catalogue's
 // name index that the program makes once after loading: a 1,000-line deck loaded through the
-// Deck Creator's "Load", a 1,000,000-line deck read and looked up, and then put in name order
-// with the desktop's own collation. Beside them, making the index itself (part of the start).
+// shown Deck Creator's "Load" until the window shows it, a 1,000,000-line deck read and looked
+// up, and then put in name order with the desktop's own collation. Beside them, making the
+// index itself (part of the start).
 
 #include <QFile>
 #include <cstdint>
@@ -55,12 +56,18 @@ void loadThousandLineDeck(benchmark::State& state) {
     const QString file = deckFile(sizeOf(state), 1000);
     bench::LargeCatalogueWindows& windows = bench::largeCatalogueWindows(sizeOf(state));
     Tuserf& userf = windows.forms->userf();
+    // The Deck Creator on the screen, as the user loads into it; each load is timed until the
+    // window shows the deck.
+    userf.showInFront();
+    QApplication::processEvents();
     for (auto _ : state) {
         windows.dialogs.chooseFileNext(file);
         userf.bloadClick();
         QApplication::processEvents();
+        userf.repaint();
     }
     state.counters["deck"] = static_cast<double>(userf.deck().count());
+    userf.hide();
 }
 
 void readMillionLineDeck(benchmark::State& state) {
