@@ -150,13 +150,23 @@ filter_text=(420 183)
 filter_default=(391 209)
 filter_apply=(448 209)
 
+# The card count in the main window's caption, which it renews every second.
+shown_count() { xdotool getwindowname "$main" | sed -n 's/.*Total: \([0-9]*\) cards.*/\1/p'; }
+filtered() {
+    local count
+    count=$(shown_count)
+    [ -n "$count" ] && [ "$count" != "$total" ]
+}
+unfiltered() { [ "$(shown_count)" = "$total" ]; }
+
 measure_actions() {
     "$bin/xwatch" 900 "Total:" 300 1 -- "$reader" --spoilers "$corpus" >"$scratch/launch" 2>&1
-    local pid main deck
+    local pid main deck total
     pid=$(awk '/^pid/ { print $2 }' "$scratch/launch")
     [ -n "$pid" ] || fail "the program showed no main window with its card count"
     pids+=("$pid")
     main=$(await_window '^Tessar Reader .*Total: [0-9]+ cards')
+    total=$(shown_count)
     xdotool windowmove --sync "$main" 4 4
 
     local mode letters
@@ -191,11 +201,15 @@ measure_actions() {
     press "$main" click "${filter_type[@]}" click "${filter_begins[@]}" click "${filter_text[@]}" \
         key ctrl+a key s key u key m key m key o key n
     act "filter, whole catalogue: Type begins with \"summon\"" "$main" click "${filter_apply[@]}"
+    within 30 filtered || fail "the filter by Type left $(shown_count) of $total cards shown"
     act "\"Default\"" "$main" click "${filter_default[@]}"
+    within 30 unfiltered || fail "\"Default\" left $(shown_count) of $total cards shown"
     press "$main" click "${filter_color[@]}" click "${filter_in_text[@]}" click "${filter_text[@]}" \
         key ctrl+a key e
     act "filter, whole catalogue: Color in the text \"e\"" "$main" click "${filter_apply[@]}"
+    within 30 filtered || fail "the filter by Color left $(shown_count) of $total cards shown"
     act "\"Default\"" "$main" click "${filter_default[@]}"
+    within 30 unfiltered || fail "\"Default\" left $(shown_count) of $total cards shown"
 
     # The Deck Creator below the main window; its buttons stand on a panel at (104, 216).
     press "$main" click 48 338
@@ -205,6 +219,8 @@ measure_actions() {
 
     press "$main" click "${first_row[@]}"
     act "adding a card to the deck" "$main" click 48 364
+    within 30 shown '^Deck Creator. Total cards in the list: 1001$' ||
+        fail "\"Add card\" added no card to the 1,000-line deck"
 
     load_deck "$deck" "$big_deck" "loading the 1,000,000-line deck" 1000000
     act "1,000,000-line deck: \"Mana slots\"" "$deck" click 396 235
