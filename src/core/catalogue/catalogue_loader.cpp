@@ -249,6 +249,9 @@ ParsedFile parse(const OpenFile& file, FileReader& reader, bool withRecords) {
     return parsed;
 }
 
+// The text one reading thread is worth starting for.
+constexpr std::uintmax_t kBytesPerThread = std::uintmax_t{4} << 20;
+
 // Reads the spoiler files ahead of the loader, on as many threads as it may run on, each
 // file into its own store. The loader takes them in file order and uses a file only when it
 // is still the one it opens itself; otherwise, and after any failure here, it reads the file
@@ -263,8 +266,17 @@ public:
           m_results(files.size()),
           m_done(files.size(), false) {
         if (files.size() < 2) return;
-        // As many threads as CPUs the process may run on: more would only take turns.
-        const std::size_t threads = std::min(files.size(), allowedThreads());
+        // As many threads as CPUs the process may run on (more would only take turns), but
+        // no more than the text keeps busy: a thread's start and the first filling of its
+        // buffers cost about as much as reading a few megabytes.
+        std::uintmax_t bytes = 0;
+        for (const std::filesystem::path& file : files) {
+            std::error_code ec;
+            const std::uintmax_t size = std::filesystem::file_size(file, ec);
+            if (!ec) bytes += size;
+        }
+        const std::size_t threads = static_cast<std::size_t>(std::clamp<std::uintmax_t>(
+            bytes / kBytesPerThread, 1, std::min(files.size(), allowedThreads())));
         try {
             for (std::size_t i = 0; i < threads; ++i)
                 m_threads.emplace_back(&ReadAhead::work, this);
