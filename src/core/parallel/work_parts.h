@@ -23,9 +23,11 @@ struct WorkPart {
 // `minPart` (a single part for fewer positions); no part for no positions.
 std::vector<WorkPart> splitPositions(std::size_t count, std::size_t minPart);
 
-// Runs `work` on every part, the first on the calling thread and each other on a thread of its
-// own (on the calling thread after it when no thread can be started), and returns when all are
-// done. An exception from a part is thrown again then, the one of the earliest part.
+// Runs `work` on every part and returns when all are done. The parts are shared out between the
+// calling thread and threads kept asleep between calls (one per allowed CPU but the caller's),
+// whichever is free taking the next part; while those serve another call, or from inside a
+// part, each part but the first gets a thread of its own. An exception from a part is thrown
+// again then, the one of the earliest part.
 void runParts(const std::vector<WorkPart>& parts, const std::function<void(const WorkPart&)>& work);
 
 // The positions at(0), ..., at(count - 1) for which keep(position) holds, in that order,
