@@ -27,21 +27,25 @@ std::vector<std::size_t> matchingPositions(const CardList& list, std::string_vie
 
 const std::vector<std::size_t>& NameSearch::find(const CardList& list, std::string_view text,
                                                  int mode) {
-    const bool narrows = !m_text.empty() && text.starts_with(m_text) && mode == m_mode &&
-                         list.stamp() == m_listStamp;
-    if (narrows) {
-        m_positions = keptPositions(
-            m_positions.size(), kNamesPerPart, [&](std::size_t i) { return m_positions[i]; },
+    if (mode != m_mode || list.stamp() != m_listStamp) m_steps.clear();
+    // Back to the longest step the text still begins with.
+    while (!m_steps.empty() && !text.starts_with(m_steps.back().text)) m_steps.pop_back();
+    if (!m_steps.empty() && m_steps.back().text == text) return m_steps.back().positions;
+    std::vector<std::size_t> positions;
+    if (!m_steps.empty() && !m_steps.back().text.empty()) {
+        const std::vector<std::size_t>& shorter = m_steps.back().positions;
+        positions = keptPositions(
+            shorter.size(), kNamesPerPart, [&](std::size_t i) { return shorter[i]; },
             [&](std::size_t position) {
                 return NameMatches(list.at(position).name(), text, mode);
             });
     } else {
-        m_positions = matchingPositions(list, text, mode);
+        positions = matchingPositions(list, text, mode);
     }
-    m_text = text;
+    m_steps.push_back({std::string(text), std::move(positions)});
     m_mode = mode;
     m_listStamp = list.stamp();
-    return m_positions;
+    return m_steps.back().positions;
 }
 
 int dropListHeight(int mode) {

@@ -28,17 +28,23 @@ std::vector<std::size_t> matchingPositions(const CardList& list, std::string_vie
 
 // The search of the name box over the shown list, as the user types. A text that only grew
 // since the last search of the same list in the same mode can only match some of the cards the
-// shorter text matched, so only those are looked at again.
+// shorter text matched, so only those are looked at again; the matches of each shorter text
+// typed on the way are kept, so that Backspace back to one of them looks at no card.
 class NameSearch {
 public:
     // Positions of the matching cards of `list`, in list order (matchingPositions).
     const std::vector<std::size_t>& find(const CardList& list, std::string_view text, int mode);
 
 private:
-    std::string m_text;
+    struct Step {
+        std::string text;
+        std::vector<std::size_t> positions;
+    };
+
+    // Each step's text begins with the text of the step before; the last is the latest search.
+    std::vector<Step> m_steps;
     int m_mode = -1;
     std::uint64_t m_listStamp = 0;
-    std::vector<std::size_t> m_positions;
 };
 
 // Height of the drop list once something matched.
