@@ -243,9 +243,17 @@ std::string foldText(std::string_view text) {
 }
 
 bool startsWithFolded(std::string_view text, std::string_view needle) {
-    if (isAscii(needle) && !foldedFromOutsideAscii(needle))
-        return needle.size() <= text.size() &&
-               equalAsciiFolded(text.data(), needle.data(), needle.size());
+    if (isAscii(needle)) {
+        // Every character of the needle takes at least a byte of the text. While the text's
+        // bytes are ASCII they are its characters; one outside ASCII may be the Kelvin sign
+        // or the long s, which the whole comparison below handles.
+        if (needle.size() > text.size()) return false;
+        std::size_t i = 0;
+        for (; i < needle.size() && static_cast<unsigned char>(text[i]) < 0x80; ++i)
+            if (foldAscii(text[i]) != foldAscii(needle[i])) return false;
+        if (i == needle.size()) return true;
+        if (!foldedFromOutsideAscii(needle)) return false;
+    }
     return foldedMatchEnd(text, 0, needle) != std::string_view::npos;
 }
 
@@ -259,8 +267,9 @@ bool containsFolded(std::string_view text, std::string_view needle) {
     if (needle.empty()) return true;
     if (isAscii(needle)) {
         if (containsAsciiFolded(text, needle)) return true;
-        if (!foldedFromOutsideAscii(needle) || (text.find(kKelvinSign) == std::string_view::npos &&
-                                                text.find(kLongS) == std::string_view::npos))
+        if (!foldedFromOutsideAscii(needle) || firstHighByte(text) == text.size() ||
+            (text.find(kKelvinSign) == std::string_view::npos &&
+             text.find(kLongS) == std::string_view::npos))
             return false;
     }
     const char32_t first = foldedAt(needle, 0).cp;
