@@ -14,33 +14,53 @@ bool NameMatches(std::string_view name, std::string_view text, int mode) {
 
 namespace {
 
-// A search over fewer names runs on the calling thread alone.
+// Parts of the scan: a search over fewer names runs on the calling thread alone.
 constexpr std::size_t kNamesPerPart = 4096;
+
+// The positions of `list` at(0), ..., at(count - 1) whose names match, in that order.
+template <typename At>
+void scanNames(PositionScan& scan, const CardList& list, std::size_t count, At at,
+               std::string_view text, int mode, std::vector<std::size_t>& kept) {
+    scan.run(
+        count, kNamesPerPart, at,
+        [&](std::size_t position) { return NameMatches(list.at(position).name(), text, mode); },
+        kept);
+}
 
 }  // namespace
 
 std::vector<std::size_t> matchingPositions(const CardList& list, std::string_view text, int mode) {
-    return keptPositions(
-        list.count(), kNamesPerPart, [](std::size_t i) { return i; },
-        [&](std::size_t position) { return NameMatches(list.at(position).name(), text, mode); });
+    PositionScan scan;
+    std::vector<std::size_t> positions;
+    scanNames(
+        scan, list, list.count(), [](std::size_t i) { return i; }, text, mode, positions);
+    return positions;
 }
 
 const std::vector<std::size_t>& NameSearch::find(const CardList& list, std::string_view text,
                                                  int mode) {
-    if (mode != m_mode || list.stamp() != m_listStamp) m_steps.clear();
+    const auto drop = [this] {
+        m_spare.push_back(std::move(m_steps.back().positions));
+        m_steps.pop_back();
+    };
+    if (mode != m_mode || list.stamp() != m_listStamp)
+        while (!m_steps.empty()) drop();
     // Back to the longest step the text still begins with.
-    while (!m_steps.empty() && !text.starts_with(m_steps.back().text)) m_steps.pop_back();
+    while (!m_steps.empty() && !text.starts_with(m_steps.back().text)) drop();
     if (!m_steps.empty() && m_steps.back().text == text) return m_steps.back().positions;
     std::vector<std::size_t> positions;
+    if (!m_spare.empty()) {
+        positions = std::move(m_spare.back());
+        m_spare.pop_back();
+    }
     if (!m_steps.empty() && !m_steps.back().text.empty()) {
         const std::vector<std::size_t>& shorter = m_steps.back().positions;
-        positions = keptPositions(
-            shorter.size(), kNamesPerPart, [&](std::size_t i) { return shorter[i]; },
-            [&](std::size_t position) {
-                return NameMatches(list.at(position).name(), text, mode);
-            });
+        scanNames(
+            m_scan, list, shorter.size(), [&](std::size_t i) { return shorter[i]; }, text, mode,
+            positions);
     } else {
-        positions = matchingPositions(list, text, mode);
+        scanNames(
+            m_scan, list, list.count(), [](std::size_t i) { return i; }, text, mode, positions);
     }
     m_steps.push_back({std::string(text), std::move(positions)});
     m_mode = mode;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/catalogue/card.h"
+#include "core/parallel/work_parts.h"
 
 namespace tessar {
 
@@ -43,6 +44,9 @@ private:
 
     // Each step's text begins with the text of the step before; the last is the latest search.
     std::vector<Step> m_steps;
+    // The room of steps dropped, for the next ones.
+    std::vector<std::vector<std::size_t>> m_spare;
+    PositionScan m_scan;
     int m_mode = -1;
     std::uint64_t m_listStamp = 0;
 };

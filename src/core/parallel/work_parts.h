@@ -3,6 +3,7 @@
 // list split into consecutive parts run on those threads, whose results the caller joins in
 // part order so that they come out as from one scan.
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -30,25 +31,50 @@ std::vector<WorkPart> splitPositions(std::size_t count, std::size_t minPart);
 // again then, the one of the earliest part.
 void runParts(const std::vector<WorkPart>& parts, const std::function<void(const WorkPart&)>& work);
 
-// The positions at(0), ..., at(count - 1) for which keep(position) holds, in that order,
-// tested in parts of at least `minPart` on the allowed threads. Neither may throw.
+// A scan keeping the positions of a list that pass a test, with room that it keeps from one
+// run to the next: a scan repeated at every key typed writes into memory it has touched before.
+class PositionScan {
+public:
+    // The positions at(0), ..., at(count - 1) for which keep(position) holds, in that order,
+    // into `kept` (whatever it held before), tested in parts of at least `minPart` on the
+    // allowed threads and joined on them. Neither may throw.
+    template <typename At, typename Keep>
+    void run(std::size_t count, std::size_t minPart, At at, Keep keep,
+             std::vector<std::size_t>& kept) {
+        const std::vector<WorkPart> parts = splitPositions(count, minPart);
+        if (m_parts.size() < parts.size()) m_parts.resize(parts.size());
+        runParts(parts, [&](const WorkPart& part) {
+            std::vector<std::size_t>& mine = m_parts[part.index];
+            mine.clear();
+            for (std::size_t i = part.begin; i < part.end; ++i)
+                if (const std::size_t position = at(i); keep(position)) mine.push_back(position);
+        });
+        // Each part's positions are copied to where they go in the whole by a thread of its own.
+        std::vector<WorkPart> pieces;
+        std::size_t total = 0;
+        for (const WorkPart& part : parts) {
+            const std::size_t size = m_parts[part.index].size();
+            pieces.push_back({part.index, total, total + size});
+            total += size;
+        }
+        kept.resize(total);
+        runParts(pieces, [&](const WorkPart& piece) {
+            const std::vector<std::size_t>& mine = m_parts[piece.index];
+            std::copy(mine.begin(), mine.end(),
+                      kept.begin() + static_cast<std::ptrdiff_t>(piece.begin));
+        });
+    }
+
+private:
+    std::vector<std::vector<std::size_t>> m_parts;
+};
+
+// PositionScan::run once, into a new vector.
 template <typename At, typename Keep>
 std::vector<std::size_t> keptPositions(std::size_t count, std::size_t minPart, At at, Keep keep) {
-    const std::vector<WorkPart> parts = splitPositions(count, minPart);
-    std::vector<std::vector<std::size_t>> kept(parts.size());
-    runParts(parts, [&](const WorkPart& part) {
-        for (std::size_t i = part.begin; i < part.end; ++i)
-            if (const std::size_t position = at(i); keep(position))
-                kept[part.index].push_back(position);
-    });
-    if (kept.size() == 1) return std::move(kept.front());
-    std::size_t total = 0;
-    for (const std::vector<std::size_t>& part : kept) total += part.size();
-    std::vector<std::size_t> joined;
-    joined.reserve(total);
-    for (const std::vector<std::size_t>& part : kept)
-        joined.insert(joined.end(), part.begin(), part.end());
-    return joined;
+    std::vector<std::size_t> kept;
+    PositionScan().run(count, minPart, at, keep, kept);
+    return kept;
 }
 
 }  // namespace tessar
