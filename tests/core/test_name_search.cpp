@@ -147,6 +147,23 @@ TEST(NameSearch, ALongListIsSearchedAndNarrowedInListOrder) {
               matchingPositions(shown, "ashe", kSearchContains));
 }
 
+// The search reads a word of keys per name before the name: whatever the names hold, it finds
+// what comparing every name finds.
+TEST(NameSearch, KeysOfTheNamesChangeNothingFound) {
+    const CardList shown =
+        listOf({"Ash Wolf", "ash-wolf", "\u212Anight", "Ma\u017Fter", "Éclair", "\xC9t\xE9", "",
+                "7 Stones", "a", "Wolf 7", "Ash\tWolf", "Kin?", "(S)hade", "Ω-Ash", "knight"});
+    const char* const texts[] = {"a",  "A",  "k",  "s",  "7", " ",     "-",  "?", "(",
+                                 "\t", "as", "ki", "w7", "S", "ash w", "ma", "é", "Ω-"};
+    for (const int mode : {kSearchBegins, kSearchContains}) {
+        for (const char* text : texts) {
+            NameSearch search;
+            EXPECT_EQ(search.find(shown, text, mode), matchingPositions(shown, text, mode))
+                << text << " mode " << mode;
+        }
+    }
+}
+
 TEST(NameSearch, DropListHeightFollowsTheMode) {
     EXPECT_EQ(dropListHeight(kSearchBegins), 70);
     EXPECT_EQ(dropListHeight(kSearchContains), 78);

@@ -137,6 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
                     FoldCase{"NotUtf8IsNoLetter", "\xC9t\xE9", "\xE9", true, false, false},
                     FoldCase{"NotUtf8NeverAcharacter", "\xC9", "É", false, false, false}));
 
+TEST(CaseIgnored, AsciiFoldOfTheFirstCharacter) {
+    EXPECT_EQ(asciiFoldOf("Ash"), 'a');
+    EXPECT_EQ(asciiFoldOf("ash"), 'a');
+    EXPECT_EQ(asciiFoldOf("-1"), '-');
+    EXPECT_EQ(asciiFoldOf(""), -1);
+    EXPECT_EQ(asciiFoldOf("Éclair"), -1);
+    EXPECT_EQ(asciiFoldOf("\xC9t\xE9"), -1);  // not UTF-8
+}
+
 // UTF-8 of a code point below U+10000.
 std::string utf8Of(UChar32 cp) {
     std::string s;
@@ -164,6 +173,7 @@ TEST(CaseIgnored, EveryCharacterFoldingIntoAsciiIsFoundByIt) {
         EXPECT_TRUE(startsWithFolded(text + "y", letter)) << cp;
         EXPECT_TRUE(equalFolded(text, letter)) << cp;
         EXPECT_EQ(foldText(text), letter) << cp;
+        EXPECT_EQ(asciiFoldOf(text + "y"), folded) << cp;
         ++found;
     }
     EXPECT_GT(found, 0);

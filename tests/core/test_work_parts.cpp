@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 
 #include "analysis_cards.h"
 #include "core/analysis/colour_slots.h"
@@ -69,6 +70,18 @@ TEST(WorkParts, RunEveryPartAndRethrowTheEarliestError) {
         EXPECT_STREQ(e.what(), "part 1");
     }
     EXPECT_EQ(ran, 4);
+}
+
+// A part may run parts of its own, and two threads may run parts at once: every part runs.
+TEST(WorkParts, RunPartsFromInsideAPartAndFromTwoThreads) {
+    const std::vector<WorkPart> parts = splitPositions(64, 1);
+    std::atomic<std::size_t> ran{0};
+    const auto inner = [&](const WorkPart&) { ++ran; };
+    const auto outer = [&] { runParts(parts, [&](const WorkPart&) { runParts(parts, inner); }); };
+    std::thread other(outer);
+    outer();
+    other.join();
+    EXPECT_EQ(ran, 2 * parts.size() * parts.size());
 }
 
 // Long enough for several parts; card i is of type i % 3 and the odd ones are rares; the card

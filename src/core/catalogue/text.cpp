@@ -226,6 +226,15 @@ bool onlyAsciiFoldsTo(char c) {
     return folded != 'k' && folded != 's';
 }
 
+int asciiFoldOf(std::string_view text) {
+    if (text.empty()) return -1;
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0x80) return static_cast<unsigned char>(foldAscii(static_cast<char>(lead)));
+    if (text.starts_with(kKelvinSign)) return 'k';
+    if (text.starts_with(kLongS)) return 's';
+    return -1;
+}
+
 std::string foldText(std::string_view text) {
     if (isAscii(text)) return foldAscii(text);
     std::string out;

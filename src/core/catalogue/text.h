@@ -29,6 +29,10 @@ std::string foldText(std::string_view text);
 // Kelvin sign and the long s fold to): a search for it may then look at ASCII bytes alone.
 bool onlyAsciiFoldsTo(char c);
 
+// The ASCII character that the character at the start of `text` folds to, or -1 when it folds
+// to none (or `text` is empty).
+int asciiFoldOf(std::string_view text);
+
 // Case ignored for every letter: does `text` contain `needle` / start with it? Are they equal?
 // Bytes that are not UTF-8 match only themselves.
 bool containsFolded(std::string_view text, std::string_view needle);

@@ -1,6 +1,8 @@
 #include "core/main/name_search.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "core/catalogue/text.h"
 #include "core/parallel/work_parts.h"
@@ -17,24 +19,99 @@ namespace {
 // Parts of the scan: a search over fewer names runs on the calling thread alone.
 constexpr std::size_t kNamesPerPart = 4096;
 
-// The positions of `list` at(0), ..., at(count - 1) whose names match, in that order.
+// The bit of an ASCII character in a name's key: one of its own for each letter (folded), digit
+// and the space, one shared with others for any other character.
+constexpr int kOwnBits = 37;
+constexpr std::array<std::uint8_t, 128> kCharacterBit = [] {
+    std::array<std::uint8_t, 128> bits{};
+    for (int c = 0; c < 128; ++c) bits[c] = static_cast<std::uint8_t>(kOwnBits + c % 19);
+    for (int c = 0; c < 26; ++c) {
+        bits['a' + c] = static_cast<std::uint8_t>(c);
+        bits['A' + c] = static_cast<std::uint8_t>(c);
+    }
+    for (int c = 0; c < 10; ++c) bits['0' + c] = static_cast<std::uint8_t>(26 + c);
+    bits[' '] = 36;
+    return bits;
+}();
+
+std::uint64_t characterBit(int c) {
+    return std::uint64_t{1} << kCharacterBit[static_cast<std::size_t>(c)];
+}
+
+bool isAsciiText(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The first character's ASCII fold plus one, 0 when there is none, in the key's top byte.
+std::uint64_t firstKey(int asciiFold) {
+    return static_cast<std::uint64_t>(asciiFold + 1) << 56;
+}
+
+std::uint64_t nameKey(std::string_view name) {
+    std::uint64_t key = firstKey(asciiFoldOf(name));
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c < 0x80) {
+            key |= characterBit(c);
+        } else if (const int folded = asciiFoldOf(name.substr(i)); folded >= 0) {
+            key |= characterBit(folded);
+        }
+    }
+    return key;
+}
+
+// The positions of `list` at(0), ..., at(count - 1) whose names match, in that order; the
+// names of an ASCII text are read only where their keys do not already tell.
 template <typename At>
-void scanNames(PositionScan& scan, const CardList& list, std::size_t count, At at,
-               std::string_view text, int mode, std::vector<std::size_t>& kept) {
+void scanNames(PositionScan& scan, const CardList& list, const NameKeys* keys, std::size_t count,
+               At at, std::string_view text, int mode, std::vector<std::size_t>& kept) {
+    if (keys == nullptr || text.empty() || !isAsciiText(text)) {
+        scan.run(
+            count, kNamesPerPart, at,
+            [&](std::size_t position) { return NameMatches(list.at(position).name(), text, mode); },
+            kept);
+        return;
+    }
+    const NameKeys::Text key = NameKeys::textKey(text);
     scan.run(
         count, kNamesPerPart, at,
-        [&](std::size_t position) { return NameMatches(list.at(position).name(), text, mode); },
+        [&](std::size_t position) {
+            return keys->mayMatch(position, key, mode) &&
+                   (key.decisive || NameMatches(list.at(position).name(), text, mode));
+        },
         kept);
 }
 
 }  // namespace
 
+NameKeys::NameKeys(const CardList& list) : m_keys(list.count()), m_stamp(list.stamp()) {
+    runParts(splitPositions(list.count(), kNamesPerPart), [&](const WorkPart& part) {
+        for (std::size_t i = part.begin; i < part.end; ++i) m_keys[i] = nameKey(list.at(i).name());
+    });
+}
+
+NameKeys::Text NameKeys::textKey(std::string_view asciiText) {
+    std::uint64_t bits = 0;
+    for (const char c : asciiText) bits |= characterBit(static_cast<unsigned char>(c));
+    const int first = asciiFoldOf(asciiText);
+    const bool ownBit =
+        asciiText.size() == 1 && kCharacterBit[static_cast<std::size_t>(first)] < kOwnBits;
+    return {bits, firstKey(first), ownBit};
+}
+
 std::vector<std::size_t> matchingPositions(const CardList& list, std::string_view text, int mode) {
     PositionScan scan;
     std::vector<std::size_t> positions;
     scanNames(
-        scan, list, list.count(), [](std::size_t i) { return i; }, text, mode, positions);
+        scan, list, nullptr, list.count(), [](std::size_t i) { return i; }, text, mode, positions);
     return positions;
+}
+
+void NameSearch::prepare(const CardList& list) {
+    if (m_keys[0].stamp() == list.stamp()) return;
+    if (m_keys[1].stamp() != list.stamp()) m_keys[1] = NameKeys(list);
+    std::swap(m_keys[0], m_keys[1]);
 }
 
 const std::vector<std::size_t>& NameSearch::find(const CardList& list, std::string_view text,
@@ -48,6 +125,7 @@ const std::vector<std::size_t>& NameSearch::find(const CardList& list, std::stri
     // Back to the longest step the text still begins with.
     while (!m_steps.empty() && !text.starts_with(m_steps.back().text)) drop();
     if (!m_steps.empty() && m_steps.back().text == text) return m_steps.back().positions;
+    prepare(list);
     std::vector<std::size_t> positions;
     if (!m_spare.empty()) {
         positions = std::move(m_spare.back());
@@ -56,11 +134,12 @@ const std::vector<std::size_t>& NameSearch::find(const CardList& list, std::stri
     if (!m_steps.empty() && !m_steps.back().text.empty()) {
         const std::vector<std::size_t>& shorter = m_steps.back().positions;
         scanNames(
-            m_scan, list, shorter.size(), [&](std::size_t i) { return shorter[i]; }, text, mode,
-            positions);
+            m_scan, list, &m_keys[0], shorter.size(), [&](std::size_t i) { return shorter[i]; },
+            text, mode, positions);
     } else {
         scanNames(
-            m_scan, list, list.count(), [](std::size_t i) { return i; }, text, mode, positions);
+            m_scan, list, &m_keys[0], list.count(), [](std::size_t i) { return i; }, text, mode,
+            positions);
     }
     m_steps.push_back({std::string(text), std::move(positions)});
     m_mode = mode;

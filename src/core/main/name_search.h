@@ -21,11 +21,50 @@ inline constexpr int kDropListHeightBegins = 70;
 inline constexpr int kDropListHeightContains = 78;
 
 // Mode 0: the name begins with the text; any other mode: the text is anywhere in the name.
-// Only A-Z fold to lower case; an empty text never matches.
+// Case is ignored for every letter (containsFolded, startsWithFolded); an empty text never
+// matches.
 bool NameMatches(std::string_view name, std::string_view text, int mode);
 
 // Positions of the matching cards, in list order.
 std::vector<std::size_t> matchingPositions(const CardList& list, std::string_view text, int mode);
+
+// What the names of a list hold, a word per name read instead of the name: for each ASCII
+// letter, digit and the space whether a character of the name folds to it (the other ASCII
+// characters share a few bits), and the ASCII character its first character folds to.
+class NameKeys {
+public:
+    NameKeys() = default;
+    // Made in parts on the allowed threads.
+    explicit NameKeys(const CardList& list);
+
+    // The stamp of the list they were made from, 0 for none.
+    std::uint64_t stamp() const { return m_stamp; }
+
+    // A text of ASCII characters as the keys see it.
+    struct Text {
+        std::uint64_t bits;
+        std::uint64_t first;
+        // Whether the keys alone tell a name that matches from one that does not.
+        bool decisive;
+    };
+    static Text textKey(std::string_view asciiText);
+
+    // False when the name at `position` cannot match the ASCII text in the mode; true when it
+    // may, and when it does if the text's key is decisive.
+    bool mayMatch(std::size_t position, const Text& text, int mode) const {
+        const std::uint64_t key = m_keys[position];
+        if ((text.bits & ~key & kCharacterBits) != 0) return false;
+        return mode != kSearchBegins || (key & kFirstBits) == text.first;
+    }
+
+private:
+    static constexpr int kFirstShift = 56;
+    static constexpr std::uint64_t kCharacterBits = (std::uint64_t{1} << kFirstShift) - 1;
+    static constexpr std::uint64_t kFirstBits = ~kCharacterBits;
+
+    std::vector<std::uint64_t> m_keys;
+    std::uint64_t m_stamp = 0;
+};
 
 // The search of the name box over the shown list, as the user types. A text that only grew
 // since the last search of the same list in the same mode can only match some of the cards the
@@ -35,6 +74,9 @@ class NameSearch {
 public:
     // Positions of the matching cards of `list`, in list order (matchingPositions).
     const std::vector<std::size_t>& find(const CardList& list, std::string_view text, int mode);
+    // Makes the keys of the list's names now, which the first search of the list would
+    // otherwise make. The keys of the last two lists searched are kept.
+    void prepare(const CardList& list);
 
 private:
     struct Step {
@@ -47,6 +89,8 @@ private:
     // The room of steps dropped, for the next ones.
     std::vector<std::vector<std::size_t>> m_spare;
     PositionScan m_scan;
+    // The keys of the list searched last first.
+    NameKeys m_keys[2];
     int m_mode = -1;
     std::uint64_t m_listStamp = 0;
 };

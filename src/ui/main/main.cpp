@@ -196,6 +196,7 @@ void Ttessarf::FormCreate() {
         m_lv1 = std::move(loaded.lv1);
         m_lidef = std::move(loaded.lidef);
     });
+    m_search.prepare(m_lv1);
     // Only reading a deck needs the index: it is made on a thread meanwhile, or at the first
     // look-up when no thread can be started.
     m_names = std::async(std::launch::async | std::launch::deferred, [this] {
