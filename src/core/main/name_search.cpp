@@ -16,8 +16,10 @@ bool NameMatches(std::string_view name, std::string_view text, int mode) {
 
 namespace {
 
-// Parts of the scan: a search over fewer names runs on the calling thread alone.
-constexpr std::size_t kNamesPerPart = 4096;
+// Parts of a scan, each worth handing to another thread (a scan of fewer runs on the calling
+// thread alone): names read, or keys read, which cost a few times less.
+constexpr std::size_t kNamesPerPart = 8192;
+constexpr std::size_t kKeysPerPart = 32768;
 
 // The bit of an ASCII character in a name's key: one of its own for each letter (folded), digit
 // and the space, one shared with others for any other character.
@@ -75,7 +77,7 @@ void scanNames(PositionScan& scan, const CardList& list, const NameKeys* keys, s
     }
     const NameKeys::Text key = NameKeys::textKey(text);
     scan.run(
-        count, kNamesPerPart, at,
+        count, kKeysPerPart, at,
         [&](std::size_t position) {
             return keys->mayMatch(position, key, mode) &&
                    (key.decisive || NameMatches(list.at(position).name(), text, mode));
