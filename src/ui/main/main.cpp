@@ -193,8 +193,11 @@ void Ttessarf::FormCreate() {
     m_loading.reset();
     for (const PixelGrid& icon : loaded.icons) m_iml1->addEditionPicture(icon);
     m_model->changeCards([&] {
-        m_lv1 = std::move(loaded.lv1);
+        // The loader leaves two equal lists; the shown one becomes a copy that keeps the
+        // catalogue's stamp, so that what the search makes for it serves again after "Default".
         m_lidef = std::move(loaded.lidef);
+        m_lidef.stamp();
+        m_lv1 = m_lidef;
     });
     m_search.prepare(m_lv1);
     // Only reading a deck needs the index: it is made on a thread meanwhile, or at the first
