@@ -75,11 +75,11 @@ void scanNames(PositionScan& scan, const CardList& list, const NameKeys* keys, s
             kept);
         return;
     }
-    const NameKeys::Text key = NameKeys::textKey(text);
     scan.run(
         count, kKeysPerPart, at,
-        [&](std::size_t position) {
-            return keys->mayMatch(position, key, mode) &&
+        [&list, text, mode, keys = keys->data(),
+         key = NameKeys::textKey(text)](std::size_t position) {
+            return NameKeys::mayMatch(keys[position], key, mode) &&
                    (key.decisive || NameMatches(list.at(position).name(), text, mode));
         },
         kept);

@@ -49,10 +49,12 @@ public:
     };
     static Text textKey(std::string_view asciiText);
 
-    // False when the name at `position` cannot match the ASCII text in the mode; true when it
+    // The keys, one per position of the list.
+    const std::uint64_t* data() const { return m_keys.data(); }
+
+    // False when the name of this key cannot match the ASCII text in the mode; true when it
     // may, and when it does if the text's key is decisive.
-    bool mayMatch(std::size_t position, const Text& text, int mode) const {
-        const std::uint64_t key = m_keys[position];
+    static bool mayMatch(std::uint64_t key, const Text& text, int mode) {
         if ((text.bits & ~key & kCharacterBits) != 0) return false;
         return mode != kSearchBegins || (key & kFirstBits) == text.first;
     }

@@ -44,10 +44,15 @@ public:
         const std::vector<WorkPart> parts = splitPositions(count, minPart);
         if (m_parts.size() < parts.size()) m_parts.resize(parts.size());
         runParts(parts, [&](const WorkPart& part) {
+            // Copies of the part's own: what they hold by value stays in registers, as no
+            // position written to `mine` can change it.
+            const At atHere = at;
+            const Keep keepHere = keep;
             std::vector<std::size_t>& mine = m_parts[part.index];
             mine.clear();
             for (std::size_t i = part.begin; i < part.end; ++i)
-                if (const std::size_t position = at(i); keep(position)) mine.push_back(position);
+                if (const std::size_t position = atHere(i); keepHere(position))
+                    mine.push_back(position);
         });
         // Each part's positions are copied to where they go in the whole by a thread of its own.
         std::vector<WorkPart> pieces;
