@@ -137,8 +137,8 @@ launch_to_map() {
 
 # Places in the windows' own coordinates, as screenshots under Xvfb show them.
 search_box=(531 262)
-search_begins=(443 286)
-search_contains=(443 308)
+search_begins=(443 298)
+search_contains=(443 311)
 first_row=(100 35)
 options_title=(333 240)
 # On the options panel, once it has slid open:
