@@ -11,6 +11,7 @@
 
 #include "app/reader_command_line.h"
 #include "core/catalogue/catalogue_folder.h"
+#include "core/catalogue/catalogue_loading.h"
 #include "core/version.h"
 #include "platform/paint/artwork.h"
 #include "platform/paint/program_font.h"
@@ -50,19 +51,22 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     commandLine.process(argc, argv);
+    const tessar::CatalogueFolder catalogue = tessar::chooseCatalogueFolder(
+        tessar::processEnvironment(commandLine.spoilers()), tessar::holdsSpoilerFiles);
+    // Read from here on, while the windows are made.
+    tessar::CatalogueLoading loading(catalogue.folder);
     QApplication::setWindowIcon(tessar::programIcon());
     QApplication::setFont(tessar::programFont());
     // The program ends with the main window, whatever other windows are still open.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const tessar::CatalogueFolder catalogue = tessar::chooseCatalogueFolder(
-        tessar::processEnvironment(commandLine.spoilers()), tessar::holdsSpoilerFiles);
     tessar::QtDialogs dialogs;
     const tessar::ProgramForms forms(
         {dialogs, catalogue.folder, tessar::runningProgramFile(), commandLine.deck(),
          deckFolder(catalogue),
          catalogue.found ? QString()
-                         : tessar::translatedText(tessar::noSpoilerFilesMessage(catalogue))});
+                         : tessar::translatedText(tessar::noSpoilerFilesMessage(catalogue)),
+         nullptr, &loading});
     tessar::Ttessarf& tessarf = forms.tessarf();
     dialogs.setParent(&tessarf);
     qCInfo(lcCatalogue).noquote() << QStringLiteral("%1 cards from %2")

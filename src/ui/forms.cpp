@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "core/catalogue/catalogue_loading.h"
 #include "platform/text/author_address.h"
 #include "platform/widgets/desktop_shell.h"
 #include "platform/widgets/dialogs.h"
@@ -26,11 +27,15 @@ Window* ProgramForms::own(std::unique_ptr<Window> window) {
 
 ProgramForms::ProgramForms(const FormsSetup& setup) : m_shared(std::make_unique<SharedState>()) {
     m_forms.shared = m_shared.get();
+    CatalogueLoading* loading = setup.loading;
+    if (loading == nullptr) {
+        m_loading = std::make_unique<CatalogueLoading>(setup.catalogueFolder);
+        loading = m_loading.get();
+    }
     // Each window gets the registry as it is filled: the ones created before it are there.
-    m_forms.tessarf = own(std::make_unique<Ttessarf>(m_forms, setup.dialogs, setup.catalogueFolder,
-                                                     setup.executablePath, setup.commandLineDeck));
-    // The program runs on with the empty table.
-    if (!setup.noSpoilersReport.isEmpty()) setup.dialogs.showError(setup.noSpoilersReport);
+    m_forms.tessarf =
+        own(std::make_unique<Ttessarf>(m_forms, setup.dialogs, *loading, setup.catalogueFolder,
+                                       setup.executablePath, setup.commandLineDeck));
     m_forms.userf = own(std::make_unique<Tuserf>(m_forms, setup.dialogs, setup.deckFolder));
     m_forms.manaf = own(std::make_unique<Tmanaf>(m_forms, setup.dialogs));
     m_forms.printf = own(std::make_unique<Tprintf>(setup.dialogs, m_forms.userf));
@@ -40,6 +45,10 @@ ProgramForms::ProgramForms(const FormsSetup& setup) : m_shared(std::make_unique<
     DesktopShell& desktop = setup.desktop != nullptr ? *setup.desktop : *m_desktop;
     m_forms.aboutf = own(std::make_unique<Taboutf>(desktop, authorWebAddress(), m_forms.tessarf));
     m_forms.handf = own(std::make_unique<Thandf>(m_forms, setup.dialogs));
+    // The other windows were made while the catalogue was read; none looks at it meanwhile.
+    m_forms.tessarf->takeCatalogue();
+    // The program runs on with the empty table.
+    if (!setup.noSpoilersReport.isEmpty()) setup.dialogs.showError(setup.noSpoilersReport);
 }
 
 ProgramForms::~ProgramForms() {

@@ -11,6 +11,7 @@ class QWidget;
 
 namespace tessar {
 
+class CatalogueLoading;
 class DesktopShell;
 class Dialogs;
 class QtDesktopShell;
@@ -53,10 +54,13 @@ struct FormsSetup {
     QString noSpoilersReport{};
     // Where the about box's link goes; the real desktop when none is given.
     DesktopShell* desktop{};
+    // The catalogue folder's loading, when the caller started it before it made the windows;
+    // otherwise it starts with them.
+    CatalogueLoading* loading{};
 };
 
 // Owns the windows: creates them in their order, the main window first (it loads the
-// catalogue), and deletes them in the reverse order.
+// catalogue, which is read while the others are made), and deletes them in the reverse order.
 class ProgramForms {
 public:
     explicit ProgramForms(const FormsSetup& setup);
@@ -81,6 +85,7 @@ private:
     Window* own(std::unique_ptr<Window> window);
 
     std::unique_ptr<QtDesktopShell> m_desktop;
+    std::unique_ptr<CatalogueLoading> m_loading;
     std::unique_ptr<SharedState> m_shared;
     Forms m_forms;
     std::vector<std::unique_ptr<QWidget>> m_windows;

@@ -47,9 +47,9 @@ void addSeparator(QWidget* panel, int y) {
 
 }  // namespace
 
-Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path catalogueFolder,
-                   std::filesystem::path executablePath, std::filesystem::path commandLineDeck,
-                   QWidget* parent)
+Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, CatalogueLoading& loading,
+                   std::filesystem::path catalogueFolder, std::filesystem::path executablePath,
+                   std::filesystem::path commandLineDeck, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_forms(forms),
@@ -57,7 +57,7 @@ Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path c
       m_folder(std::move(catalogueFolder)),
       m_executablePath(std::move(executablePath)),
       m_commandLineDeck(std::move(commandLineDeck)),
-      m_loading(std::make_unique<CatalogueLoading>(m_folder)),
+      m_loading(&loading),
       m_registration(std::async(std::launch::async | std::launch::deferred,
                                 [this] { registerDeckFileType(m_executablePath); })),
       m_iml1(std::make_unique<EditionIconList>()) {
@@ -118,11 +118,6 @@ Ttessarf::Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path c
     connect(&m_timer3, &QTimer::timeout, this, &Ttessarf::Timer3Timer);
 
     FormCreate();
-    // Started after loading: the overlay lets timers run while it paints, and a caption during
-    // loading would count a half-read catalogue.
-    m_timer3.start();
-
-    centreOnScreen(this);
 }
 
 Ttessarf::~Ttessarf() = default;
@@ -185,12 +180,16 @@ void Ttessarf::FormCreate() {
     m_options->Label16()->setText(tr("Apply to\nthe cards\nin the list"));
     fitLabelToText(m_options->Label16());
 
-    ScreenOverlay overlay;
-    overlay.showLoadingTitle();
-    CatalogueLoading::Outcome loaded = m_loading->finish([&overlay](const std::string& fileName) {
-        overlay.showLoadingFile(QString::fromLocal8Bit(fileName));
+    m_overlay = std::make_unique<ScreenOverlay>();
+    m_overlay->showLoadingTitle();
+}
+
+void Ttessarf::takeCatalogue() {
+    if (m_loading == nullptr) return;
+    CatalogueLoading::Outcome loaded = m_loading->finish([this](const std::string& fileName) {
+        m_overlay->showLoadingFile(QString::fromLocal8Bit(fileName));
     });
-    m_loading.reset();
+    m_loading = nullptr;
     for (const PixelGrid& icon : loaded.icons) m_iml1->addEditionPicture(icon);
     m_model->changeCards([&] {
         // The loader leaves two equal lists; the shown one becomes a copy that keeps the
@@ -216,13 +215,18 @@ void Ttessarf::FormCreate() {
     QStringList skipped;
     for (const auto& entry : loaded.skipped)
         skipped.append(QStringLiteral("    ") + qtFileName(entry.filename().native()));
-    overlay.clearTexts();
+    m_overlay->clearTexts();
+    m_overlay.reset();
     if (!error.isEmpty()) reportError(error);
     if (!skipped.isEmpty())
         m_dialogs.showMessage(
             tr("These entries of the catalogue folder are not files and were skipped:\n%1")
                 .arg(skipped.join(u'\n')),
             this);
+    // Started after loading: the overlay lets timers run while it paints, and a caption during
+    // loading would count a half-read catalogue.
+    m_timer3.start();
+    centreOnScreen(this);
 }
 
 void Ttessarf::showEvent(QShowEvent* event) {

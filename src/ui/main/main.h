@@ -33,13 +33,17 @@ struct Forms;
 class Ttessarf : public QWidget {
     Q_OBJECT
 public:
-    // Creating the window registers the deck file type and loads the catalogue from the
-    // catalogue folder, which is read on a thread while the window is built. `commandLineDeck`
-    // is the first program argument, or empty.
-    Ttessarf(const Forms& forms, Dialogs& dialogs, std::filesystem::path catalogueFolder,
-             std::filesystem::path executablePath, std::filesystem::path commandLineDeck = {},
-             QWidget* parent = nullptr);
+    // Creating the window registers the deck file type and paints the loading screen while
+    // `loading` reads the catalogue folder; takeCatalogue() then waits for the catalogue.
+    // `commandLineDeck` is the first program argument, or empty.
+    Ttessarf(const Forms& forms, Dialogs& dialogs, CatalogueLoading& loading,
+             std::filesystem::path catalogueFolder, std::filesystem::path executablePath,
+             std::filesystem::path commandLineDeck = {}, QWidget* parent = nullptr);
     ~Ttessarf() override;
+
+    // The rest of creating the window, once the other windows are made: waits for the
+    // catalogue, puts it in the table, clears the loading screen and reports what went wrong.
+    void takeCatalogue();
 
     // The shown list, the whole catalogue and the edition icons, which the other windows use.
     const CardList& lv1() const { return m_lv1; }
@@ -100,10 +104,11 @@ private:
     std::filesystem::path m_folder;
     std::filesystem::path m_executablePath;
     std::filesystem::path m_commandLineDeck;
-    // Started first of all, so that the spoiler files are read while the window is built; the
-    // deck type is registered on a thread meanwhile too, and its outcome told in FormCreate.
-    std::unique_ptr<CatalogueLoading> m_loading;
+    // Reading the spoiler files while the windows are built; null once taken. The deck type is
+    // registered on a thread meanwhile too, and its outcome told in FormCreate.
+    CatalogueLoading* m_loading;
     std::future<void> m_registration;
+    std::unique_ptr<ScreenOverlay> m_overlay;
     bool m_shown = false;
 
     CardList m_lv1;
