@@ -356,8 +356,8 @@ void Ttessarf::bapplyClick() {
     progress->setValue(0);
     // At least one step: a range of 0..0, from a single card, is drawn as a busy bar.
     if (!source.empty()) progress->setMaximum(std::max(1, static_cast<int>(source.count()) - 1));
-    // The run takes less than a frame, too short for the bar to show a step in between: it is
-    // told where the run got to when the run is over.
+    // The run's parts go on other threads, which may not touch the bar, and it is over within a
+    // frame or two: the bar is told where the run got to when it is over.
     FilterRun run = applyFilter(m_lv1, m_lidef, wholeCatalogue, query);
     if (run.shown) replaceShownCards(std::move(*run.shown));
     if (run.error) {
