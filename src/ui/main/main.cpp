@@ -306,8 +306,10 @@ void Ttessarf::lv1Click() {
     }
 }
 
-void Ttessarf::replaceShownCards(CardList cards) {
-    m_model->changeCards([&] { m_lv1 = std::move(cards); });
+void Ttessarf::replaceShownCards(const CardList& cards) {
+    // Copied into the table's own list, whose room (the whole catalogue's after loading) it
+    // keeps: no new memory to fault in and no old to give back.
+    m_model->changeCards([&] { m_lv1.assign(cards); });
 }
 
 void Ttessarf::Edit1Change() {
@@ -358,8 +360,8 @@ void Ttessarf::bapplyClick() {
     if (!source.empty()) progress->setMaximum(std::max(1, static_cast<int>(source.count()) - 1));
     // The run's parts go on other threads, which may not touch the bar, and it is over within a
     // frame or two: the bar is told where the run got to when it is over.
-    FilterRun run = applyFilter(m_lv1, m_lidef, wholeCatalogue, query);
-    if (run.shown) replaceShownCards(std::move(*run.shown));
+    const FilterRun run = applyFilter(m_lv1, m_lidef, wholeCatalogue, query);
+    if (run.shown) replaceShownCards(*run.shown);
     if (run.error) {
         progress->setValue(static_cast<int>(run.examined));
         reportError(errorText(*run.error));

@@ -96,7 +96,7 @@ private:
     void FormShow();
     void buildDeckPanel();
     void buildProgramPanel();
-    void replaceShownCards(CardList cards);
+    void replaceShownCards(const CardList& cards);
     void reportError(const QString& text);
 
     const Forms& m_forms;
