@@ -42,8 +42,7 @@ Card::Card(std::string_view name, const std::vector<std::string>& fields, int ed
     : Card(storeOf(name, fields, editionIcon)->card(0)) {}
 
 Card::Card(const Card& other)
-    : m_name(other.m_name),
-      m_text(other.m_text),
+    : m_text(other.m_text),
       m_ends(other.m_ends),
       m_nameSize(other.m_nameSize),
       m_fieldCount(other.m_fieldCount),
@@ -83,39 +82,36 @@ void CardStoreBuilder::add(std::string_view name, std::string_view texts,
 
 void CardStoreBuilder::startCard(std::string_view name) {
     m_cards.push_back({static_cast<std::uint32_t>(name.size()), 0});
-    m_names.append(name);
+    m_texts.append(name);
     m_cardTexts = m_texts.size();
 }
 
 std::shared_ptr<CardStore> CardStoreBuilder::finish(int editionIcon) {
-    // One block: the records, then the field ends, the names and the texts, each in the order
-    // of the cards, so each card's place follows from the sizes of the cards before it.
+    // One block: the records, then the field ends and the texts (each card's name followed by
+    // its fields), each in the order of the cards, so each card's place follows from the sizes
+    // of the cards before it.
     const std::size_t recordBytes = m_cards.size() * sizeof(Card);
     const std::size_t endBytes = m_ends.size() * sizeof(std::uint32_t);
-    const std::size_t bytes = recordBytes + endBytes + m_names.size() + m_texts.size();
+    const std::size_t bytes = recordBytes + endBytes + m_texts.size();
     CardArena::Block memory = m_arena ? m_arena->allocate(bytes) : heapBlock(bytes);
     auto* const ends = reinterpret_cast<std::uint32_t*>(memory.data + recordBytes);
-    char* const names = memory.data + recordBytes + endBytes;
-    char* const texts = names + m_names.size();
+    char* const texts = memory.data + recordBytes + endBytes;
     std::copy(m_ends.begin(), m_ends.end(), ends);
-    std::copy(m_names.begin(), m_names.end(), names);
     std::copy(m_texts.begin(), m_texts.end(), texts);
 
     std::shared_ptr<CardStore> store(new CardStore(editionIcon, std::move(memory)));
     store->m_cards = reinterpret_cast<Card*>(store->m_memory.data);
-    const char* name = names;
     const char* text = texts;
     const std::uint32_t* end = ends;
     for (const Sizes& sizes : m_cards) {
         Card* const card = new (store->m_cards + store->m_count) Card;
         ++store->m_count;
-        card->m_name = name;
+        text += sizes.nameSize;
         card->m_nameSize = sizes.nameSize;
         card->m_text = text;
         card->m_ends = end;
         card->m_fieldCount = sizes.fieldCount;
         card->m_store = store.get();
-        name += sizes.nameSize;
         if (sizes.fieldCount > 0) text += end[sizes.fieldCount - 1];
         end += sizes.fieldCount;
     }
@@ -124,7 +120,6 @@ std::shared_ptr<CardStore> CardStoreBuilder::finish(int editionIcon) {
 }
 
 void CardStoreBuilder::clear() {
-    m_names.clear();
     m_texts.clear();
     m_ends.clear();
     m_cards.clear();
@@ -132,13 +127,13 @@ void CardStoreBuilder::clear() {
 }
 
 const Card& CardStore::own(const Card& card) const {
-    // The store's cards lie in the order of their places in the name and end buffers (a card
-    // without fields takes no room there, so it comes before one with fields at the same
-    // places); two cards alike in all three are alike in every text, so either serves.
+    // The store's cards lie in the order of their places in the text and end buffers (a card
+    // without a name or fields takes no room there, so it comes before one with them at the
+    // same places); two cards alike in all three are alike in every text, so either serves.
     const std::less<const void*> before;
     const auto it =
         std::lower_bound(m_cards, m_cards + m_count, card, [&](const Card& a, const Card& b) {
-            if (a.m_name != b.m_name) return before(a.m_name, b.m_name);
+            if (a.m_text != b.m_text) return before(a.m_text, b.m_text);
             if (a.m_ends != b.m_ends) return before(a.m_ends, b.m_ends);
             return a.m_fieldCount < b.m_fieldCount;
         });

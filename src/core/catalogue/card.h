@@ -46,7 +46,7 @@ public:
     Card& operator=(Card&&) noexcept = default;
     ~Card() = default;
 
-    std::string_view name() const { return {m_name, m_nameSize}; }
+    std::string_view name() const { return {m_text - m_nameSize, m_nameSize}; }
     std::size_t fieldCount() const { return m_fieldCount; }
     // Field `index` (0 = Card Color ... 9 = Edition); throws ListIndexError past the end.
     std::string_view field(std::size_t index) const {
@@ -74,8 +74,7 @@ private:
         return {m_text + begin, m_ends[index] - begin};
     }
 
-    const char* m_name = nullptr;
-    const char* m_text = nullptr;           // the fields back to back
+    const char* m_text = nullptr;           // the fields back to back, right after the name
     const std::uint32_t* m_ends = nullptr;  // where each field ends in m_text
     std::uint32_t m_nameSize = 0;
     std::uint32_t m_fieldCount = 0;
@@ -148,8 +147,7 @@ private:
     };
 
     std::shared_ptr<CardArena> m_arena;
-    std::string m_names;
-    std::string m_texts;
+    std::string m_texts;  // each card's name, then its fields
     std::vector<std::uint32_t> m_ends;
     std::vector<Sizes> m_cards;
     std::size_t m_cardTexts = 0;  // where the texts of the card last started begin
