@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <memory>
 #include <string>
 
 #include "app/reader_command_line.h"
@@ -28,6 +29,11 @@ Q_LOGGING_CATEGORY(lcCatalogue, "tessar.catalogue", QtWarningMsg)
 
 namespace {
 
+tessar::CatalogueFolder catalogueFolder(const tessar::ReaderCommandLine& commandLine) {
+    return tessar::chooseCatalogueFolder(tessar::processEnvironment(commandLine.spoilers()),
+                                         tessar::holdsSpoilerFiles);
+}
+
 // A portable copy keeps its decks beside it; an installed one in the user's documents.
 QString deckFolder(const tessar::CatalogueFolder& catalogue) {
     if (catalogue.portable) return tessar::qtFileName(catalogue.folder.native());
@@ -42,19 +48,28 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Tessar Reader"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(tessar::kVersion));
     tessar::ReaderCommandLine commandLine;
+    bool onlyOurOptions = false;
     {
         // --help and --version are answered before a display is needed.
         const QCoreApplication textOnly(argc, argv);
-        commandLine.answerHelpOrVersion();
+        onlyOurOptions = commandLine.answerHelpOrVersion();
         commandLine.requireDisplay();
+    }
+    // The catalogue is read from here on, while Qt opens the display and the windows are made.
+    // With an option for Qt on the command line only the QApplication knows the rest: loading
+    // then starts after it, as it starts again should the folder chosen then be another.
+    std::filesystem::path loadingFolder;
+    std::unique_ptr<tessar::CatalogueLoading> loading;
+    if (onlyOurOptions) {
+        loadingFolder = catalogueFolder(commandLine).folder;
+        loading = std::make_unique<tessar::CatalogueLoading>(loadingFolder);
     }
 
     QApplication app(argc, argv);
     commandLine.process(argc, argv);
-    const tessar::CatalogueFolder catalogue = tessar::chooseCatalogueFolder(
-        tessar::processEnvironment(commandLine.spoilers()), tessar::holdsSpoilerFiles);
-    // Read from here on, while the windows are made.
-    tessar::CatalogueLoading loading(catalogue.folder);
+    const tessar::CatalogueFolder catalogue = catalogueFolder(commandLine);
+    if (!loading || catalogue.folder != loadingFolder)
+        loading = std::make_unique<tessar::CatalogueLoading>(catalogue.folder);
     QApplication::setWindowIcon(tessar::programIcon());
     QApplication::setFont(tessar::programFont());
     // The program ends with the main window, whatever other windows are still open.
@@ -66,7 +81,7 @@ int main(int argc, char* argv[]) {
          deckFolder(catalogue),
          catalogue.found ? QString()
                          : tessar::translatedText(tessar::noSpoilerFilesMessage(catalogue)),
-         nullptr, &loading});
+         nullptr, loading.get()});
     tessar::Ttessarf& tessarf = forms.tessarf();
     dialogs.setParent(&tessarf);
     qCInfo(lcCatalogue).noquote() << QStringLiteral("%1 cards from %2")

@@ -28,12 +28,13 @@ ReaderCommandLine::ReaderCommandLine()
         QStringLiteral("[deck]"));
 }
 
-void ReaderCommandLine::answerHelpOrVersion() {
+bool ReaderCommandLine::answerHelpOrVersion() {
     // Options meant for Qt itself (-platform, -style) are not known here: only look for ours.
-    m_parser.parse(QCoreApplication::arguments());
+    const bool parsed = m_parser.parse(QCoreApplication::arguments());
     if (m_parser.isSet(QStringLiteral("help"))) m_parser.showHelp(0);
     if (m_parser.isSet(QStringLiteral("version"))) m_parser.showVersion();
     if (m_parser.isSet(QStringLiteral("help-all"))) m_parser.process(QCoreApplication::arguments());
+    return parsed;
 }
 
 namespace {

@@ -14,8 +14,9 @@ public:
     ReaderCommandLine();
 
     // Under a plain QCoreApplication, before any display is opened: prints the help or the
-    // version and ends the program when either is asked for.
-    void answerHelpOrVersion();
+    // version and ends the program when either is asked for. True when the command line holds
+    // only this program's options, well formed: nothing for Qt to take out, nothing to refuse.
+    bool answerHelpOrVersion();
     // Still before the display: ends the program with status 1 and one line when there is no
     // display to open the windows on (or a bad option, which is told first).
     void requireDisplay();
