@@ -47,7 +47,10 @@ Card::Card(const Card& other)
       m_nameSize(other.m_nameSize),
       m_fieldCount(other.m_fieldCount),
       m_store(other.m_store),
-      m_keep(other.m_keep ? other.m_keep : keeperOf(&other, other.m_store)) {}
+      m_keep(other.m_store == nullptr
+                 ? nullptr
+                 : std::make_unique<const std::shared_ptr<const CardStore>>(
+                       other.m_keep ? *other.m_keep : other.m_store->shared_from_this())) {}
 
 Card& Card::operator=(const Card& other) {
     if (this != &other) *this = Card(other);

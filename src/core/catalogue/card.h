@@ -79,8 +79,9 @@ private:
     std::uint32_t m_nameSize = 0;
     std::uint32_t m_fieldCount = 0;
     const CardStore* m_store = nullptr;
-    // Set for a card outside its store's own array (a copy or a card of its own).
-    std::shared_ptr<const CardStore> m_keep;
+    // Set for a card outside its store's own array (a copy or a card of its own); apart, so
+    // that the cards of a store take a pointer for it instead of a shared pointer's two.
+    std::unique_ptr<const std::shared_ptr<const CardStore>> m_keep;
 };
 
 // The cards of one spoiler file (or of one card made on its own): their records and texts in
