@@ -35,10 +35,10 @@ Ttessarf& shownWindow(const benchmark::State& state) {
     return window;
 }
 
-// The box goes from `before` (searched, shown and painted untimed) to `after`: the search,
-// the drop list and the table as the user then sees them. Each time the box first holds a
-// text that begins neither, so that `before` is searched afresh and not narrowed from the last
-// time round.
+// The box goes from `before` (typed a letter at a time, searched, shown and painted untimed)
+// to `after`: the search, the drop list and the table as the user then sees them. Each time
+// the box first holds a text that begins neither, so that `before` is searched afresh and not
+// narrowed from the last time round.
 void typeInSearchBox(benchmark::State& state, int mode, const char* before, const char* after) {
     Ttessarf& window = shownWindow(state);
     DetailsPanel* details = control<DetailsPanel>(window, "Panel1");
@@ -46,7 +46,9 @@ void typeInSearchBox(benchmark::State& state, int mode, const char* before, cons
     for (auto _ : state) {
         state.PauseTiming();
         details->Edit1()->setText(QStringLiteral("#"));
-        details->Edit1()->setText(QString::fromLatin1(before));
+        const QString typed = QString::fromLatin1(before);
+        for (qsizetype letters = 0; letters <= typed.size(); ++letters)
+            details->Edit1()->setText(typed.left(letters));
         window.repaint();
         state.ResumeTiming();
         details->Edit1()->setText(QString::fromLatin1(after));
@@ -144,11 +146,13 @@ void sizes(benchmark::internal::Benchmark* b) {
 }
 
 // A first letter into an empty box (a search over the whole shown list), a further letter
-// (the search narrows what the letter before found) and Backspace to an empty box.
+// (the search narrows what the letter before found), Backspace to one letter and Backspace to
+// an empty box.
 BENCHMARK_CAPTURE(typeInSearchBox, firstLetterBegins, kSearchBegins, "", "s")->Apply(sizes);
 BENCHMARK_CAPTURE(typeInSearchBox, firstLetterContains, kSearchContains, "", "s")->Apply(sizes);
 BENCHMARK_CAPTURE(typeInSearchBox, furtherLetterBegins, kSearchBegins, "s", "st")->Apply(sizes);
 BENCHMARK_CAPTURE(typeInSearchBox, furtherLetterContains, kSearchContains, "s", "st")->Apply(sizes);
+BENCHMARK_CAPTURE(typeInSearchBox, backspaceToOneLetter, kSearchContains, "st", "s")->Apply(sizes);
 BENCHMARK_CAPTURE(typeInSearchBox, backspaceToEmpty, kSearchContains, "s", "")->Apply(sizes);
 // "Type", "Begins with", summon keeps the creatures (nearly half); "Color", "In the text", e
 // keeps most cards.
