@@ -123,6 +123,29 @@ TEST(CardList, SelectionTakesThePiecesInTurnAndChecksEachPosition) {
     EXPECT_THROW((void)chosen.selection(pastTheEnd), ListIndexError);
 }
 
+// Long enough to be copied in parts on several threads, with pieces ending inside parts.
+TEST(CardList, ALongSelectionComesOutInOrderAndReportsTheEarliestBadPosition) {
+    CardList list;
+    for (const char* name : {"A", "B", "C", "D"}) list.append(Card(name, kTenFields, -1));
+    std::vector<std::vector<std::size_t>> pieces(4);
+    std::vector<std::string> expected;
+    for (const auto& [piece, size] : {std::pair{0, 70001}, {2, 130000}, {3, 3}}) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(size); ++i) {
+            pieces[piece].push_back((i * 7 + piece) % 4);
+            expected.push_back(std::string(1, static_cast<char>('A' + pieces[piece].back())));
+        }
+    }
+    EXPECT_EQ(names(list.selection(pieces)), expected);
+    pieces[3][1] = 9;
+    pieces[2][100000] = 7;
+    try {
+        (void)list.selection(pieces);
+        ADD_FAILURE() << "no error";
+    } catch (const ListIndexError& e) {
+        EXPECT_EQ(e.index(), 7u);
+    }
+}
+
 TEST(CardList, ACopyOfAStoredCardOutlivesItsListsAndIsThatCard) {
     CardList copies;
     {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <new>
 
+#include "core/parallel/work_parts.h"
+
 namespace tessar {
 
 ListIndexError::ListIndexError(std::size_t index)
@@ -13,6 +15,9 @@ ListIndexError::ListIndexError(std::size_t index)
       m_index(index) {}
 
 namespace {
+
+// Cards a thread copies at least when a selection is copied in parts.
+constexpr std::size_t kCardsPerCopiedPart = 65536;
 
 std::shared_ptr<const CardStore> keeperOf(const Card* card, const CardStore* store) {
     return card != nullptr && store != nullptr ? store->shared_from_this() : nullptr;
@@ -172,11 +177,24 @@ CardList CardList::selection(const std::vector<std::size_t>& positions) const {
 CardList CardList::selection(std::span<const std::vector<std::size_t>> pieces) const {
     CardList chosen;
     chosen.m_stores = m_stores;
+    // Where each piece starts among the chosen cards.
+    std::vector<std::size_t> starts;
     std::size_t total = 0;
-    for (const std::vector<std::size_t>& piece : pieces) total += piece.size();
-    chosen.m_cards.reserve(total);
-    for (const std::vector<std::size_t>& piece : pieces)
-        for (const std::size_t position : piece) chosen.m_cards.push_back(&at(position));
+    for (const std::vector<std::size_t>& piece : pieces) {
+        starts.push_back(total);
+        total += piece.size();
+    }
+    chosen.m_cards.resize(total);
+    // A long selection is copied in parts on the allowed threads; the earliest position past
+    // the end is the one reported.
+    runParts(splitPositions(total, kCardsPerCopiedPart), [&](const WorkPart& part) {
+        auto piece = static_cast<std::size_t>(
+            std::upper_bound(starts.begin(), starts.end(), part.begin) - starts.begin() - 1);
+        for (std::size_t i = part.begin; i < part.end; ++i) {
+            while (i - starts[piece] >= pieces[piece].size()) ++piece;
+            chosen.m_cards[i] = &at(pieces[piece][i - starts[piece]]);
+        }
+    });
     chosen.changed();
     return chosen;
 }
