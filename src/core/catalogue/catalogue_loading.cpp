@@ -1,5 +1,8 @@
 #include "core/catalogue/catalogue_loading.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <system_error>
 #include <utility>
 
@@ -9,6 +12,9 @@
 namespace tessar {
 
 namespace {
+
+// How much less the reading threads count than the rest of the machine when they compete.
+constexpr int kReadingNice = 5;
 
 // The edition icons as pictures: the toolkit's icons are made on the window thread.
 class EditionPictures : public EditionIcons {
@@ -28,6 +34,9 @@ private:
 CatalogueLoading::CatalogueLoading(std::filesystem::path folder) : m_folder(std::move(folder)) {
     try {
         m_thread = std::thread([this] {
+            // The window thread, the display server and the window manager go first: the
+            // reading threads, which inherit this, take what they leave.
+            ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kReadingNice);
             load([this](const std::string& fileName) {
                 const std::lock_guard lock(m_mutex);
                 m_fileName = fileName;
