@@ -169,5 +169,36 @@ TEST(CardList, ACopyOfAStoredCardOutlivesItsListsAndIsThatCard) {
     EXPECT_EQ(copies.at(1).editionIcon(), 4);
 }
 
+// Cards that take little or no room in their store (no name, no fields, empty fields, sizes
+// of whole words) lie at or right after the place of their neighbours; a copy of each must
+// still find its own card.
+TEST(CardList, ACopyFindsItsCardAmongCardsTakingNoRoom) {
+    CardStoreBuilder builder;
+    const std::vector<std::uint32_t> emptyField{0};
+    const std::vector<std::uint32_t> emptyFields{0, 0};
+    const std::vector<std::uint32_t> fourBytes{4};
+    builder.add("", "", {});
+    builder.add("Wolf", "", emptyField);
+    builder.add("", "", {});
+    builder.add("", "", emptyFields);
+    builder.add("Bear", "", {});
+    builder.add("", "Tide", fourBytes);
+    builder.add("", "", {});
+    const auto store = builder.finish(0);
+    CardList all;
+    all.appendAll(store);
+    for (std::size_t i = 0; i < all.count(); ++i) {
+        SCOPED_TRACE(i);
+        CardList copies;
+        copies.append(Card(all.at(i)));
+        EXPECT_EQ(copies.ptrAt(0), all.ptrAt(i));
+        EXPECT_EQ(copies.at(0), all.at(i));
+    }
+    EXPECT_EQ(all.at(1).name(), "Wolf");
+    EXPECT_EQ(all.at(3).fieldCount(), 2u);
+    EXPECT_EQ(all.at(4).name(), "Bear");
+    EXPECT_EQ(all.at(5).field(0), "Tide");
+}
+
 }  // namespace
 }  // namespace tessar

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "core/parallel/work_parts.h"
 
@@ -48,7 +49,6 @@ Card::Card(std::string_view name, const std::vector<std::string>& fields, int ed
 
 Card::Card(const Card& other)
     : m_text(other.m_text),
-      m_ends(other.m_ends),
       m_nameSize(other.m_nameSize),
       m_fieldCount(other.m_fieldCount),
       m_store(other.m_store),
@@ -95,32 +95,45 @@ void CardStoreBuilder::startCard(std::string_view name) {
 }
 
 std::shared_ptr<CardStore> CardStoreBuilder::finish(int editionIcon) {
-    // One block: the records, then the field ends and the texts (each card's name followed by
-    // its fields), each in the order of the cards, so each card's place follows from the sizes
-    // of the cards before it.
+    // One block: the records, then for each card in turn its field ends, its name and its
+    // fields, filled up to a multiple of 4 bytes so that the next card's ends are aligned.
+    const auto placeOf = [](const Sizes& sizes, const std::uint32_t* ends) {
+        const std::size_t endBytes = sizes.fieldCount * sizeof(std::uint32_t);
+        const std::size_t textBytes =
+            sizes.nameSize + (sizes.fieldCount > 0 ? ends[sizes.fieldCount - 1] : 0);
+        return std::pair{endBytes, textBytes};
+    };
+    const auto padded = [](std::size_t bytes) {
+        constexpr std::size_t align = alignof(std::uint32_t);
+        return (bytes + align - 1) / align * align;
+    };
     const std::size_t recordBytes = m_cards.size() * sizeof(Card);
-    const std::size_t endBytes = m_ends.size() * sizeof(std::uint32_t);
-    const std::size_t bytes = recordBytes + endBytes + m_texts.size();
+    std::size_t bytes = recordBytes;
+    const std::uint32_t* end = m_ends.data();
+    for (const Sizes& sizes : m_cards) {
+        const auto [endBytes, textBytes] = placeOf(sizes, end);
+        bytes += padded(endBytes + textBytes);
+        end += sizes.fieldCount;
+    }
     CardArena::Block memory = m_arena ? m_arena->allocate(bytes) : heapBlock(bytes);
-    auto* const ends = reinterpret_cast<std::uint32_t*>(memory.data + recordBytes);
-    char* const texts = memory.data + recordBytes + endBytes;
-    std::copy(m_ends.begin(), m_ends.end(), ends);
-    std::copy(m_texts.begin(), m_texts.end(), texts);
 
     std::shared_ptr<CardStore> store(new CardStore(editionIcon, std::move(memory)));
     store->m_cards = reinterpret_cast<Card*>(store->m_memory.data);
-    const char* text = texts;
-    const std::uint32_t* end = ends;
+    char* place = store->m_memory.data + recordBytes;
+    const char* text = m_texts.data();
+    end = m_ends.data();
     for (const Sizes& sizes : m_cards) {
+        const auto [endBytes, textBytes] = placeOf(sizes, end);
+        std::copy(end, end + sizes.fieldCount, reinterpret_cast<std::uint32_t*>(place));
+        std::memcpy(place + endBytes, text, textBytes);
         Card* const card = new (store->m_cards + store->m_count) Card;
         ++store->m_count;
-        text += sizes.nameSize;
         card->m_nameSize = sizes.nameSize;
-        card->m_text = text;
-        card->m_ends = end;
+        card->m_text = place + endBytes + sizes.nameSize;
         card->m_fieldCount = sizes.fieldCount;
         card->m_store = store.get();
-        if (sizes.fieldCount > 0) text += end[sizes.fieldCount - 1];
+        place += padded(endBytes + textBytes);
+        text += textBytes;
         end += sizes.fieldCount;
     }
     clear();
@@ -135,15 +148,14 @@ void CardStoreBuilder::clear() {
 }
 
 const Card& CardStore::own(const Card& card) const {
-    // The store's cards lie in the order of their places in the text and end buffers (a card
-    // without a name or fields takes no room there, so it comes before one with them at the
-    // same places); two cards alike in all three are alike in every text, so either serves.
+    // The store's cards lie in the order of their places (a card without a name or fields takes
+    // no room, so it starts where the next one does, but its fields start earlier); two cards
+    // alike in both are alike in every text, so either serves.
     const std::less<const void*> before;
     const auto it =
         std::lower_bound(m_cards, m_cards + m_count, card, [&](const Card& a, const Card& b) {
-            if (a.m_text != b.m_text) return before(a.m_text, b.m_text);
-            if (a.m_ends != b.m_ends) return before(a.m_ends, b.m_ends);
-            return a.m_fieldCount < b.m_fieldCount;
+            if (a.ends() != b.ends()) return before(a.ends(), b.ends());
+            return before(a.m_text, b.m_text);
         });
     return *it;
 }

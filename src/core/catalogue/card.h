@@ -70,12 +70,17 @@ private:
     friend class CardPtr;
 
     std::string_view part(std::size_t index) const {
-        const std::uint32_t begin = index == 0 ? 0 : m_ends[index - 1];
-        return {m_text + begin, m_ends[index] - begin};
+        const std::uint32_t* const ends = this->ends();
+        const std::uint32_t begin = index == 0 ? 0 : ends[index - 1];
+        return {m_text + begin, ends[index] - begin};
+    }
+    // Where each field ends in m_text: the card's place in its store starts with these, then
+    // come its name and its fields.
+    const std::uint32_t* ends() const {
+        return reinterpret_cast<const std::uint32_t*>(m_text - m_nameSize) - m_fieldCount;
     }
 
-    const char* m_text = nullptr;           // the fields back to back, right after the name
-    const std::uint32_t* m_ends = nullptr;  // where each field ends in m_text
+    const char* m_text = nullptr;  // the fields back to back, right after the name
     std::uint32_t m_nameSize = 0;
     std::uint32_t m_fieldCount = 0;
     const CardStore* m_store = nullptr;
