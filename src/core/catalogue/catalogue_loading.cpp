@@ -1,20 +1,15 @@
 #include "core/catalogue/catalogue_loading.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <system_error>
 #include <utility>
 
 #include "core/catalogue/catalogue_loader.h"
 #include "core/catalogue/edition_bitmap.h"
+#include "core/parallel/work_parts.h"
 
 namespace tessar {
 
 namespace {
-
-// How much less the reading threads count than the rest of the machine when they compete.
-constexpr int kReadingNice = 5;
 
 // The edition icons as pictures: the toolkit's icons are made on the window thread.
 class EditionPictures : public EditionIcons {
@@ -34,9 +29,8 @@ private:
 CatalogueLoading::CatalogueLoading(std::filesystem::path folder) : m_folder(std::move(folder)) {
     try {
         m_thread = std::thread([this] {
-            // The window thread, the display server and the window manager go first: the
-            // reading threads, which inherit this, take what they leave.
-            ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kReadingNice);
+            // The reading threads, started from here, take what the windows leave.
+            giveWayToWindows();
             load([this](const std::string& fileName) {
                 const std::lock_guard lock(m_mutex);
                 m_fileName = fileName;

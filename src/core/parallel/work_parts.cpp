@@ -1,6 +1,8 @@
 #include "core/parallel/work_parts.h"
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +21,11 @@ std::size_t allowedThreads() {
     if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0)
         return std::max(1, CPU_COUNT(&allowed));
     return std::max(1u, std::thread::hardware_concurrency());
+}
+
+void giveWayToWindows() {
+    constexpr int kBackgroundNice = 5;
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kBackgroundNice);
 }
 
 std::vector<WorkPart> splitPositions(std::size_t count, std::size_t minPart) {

@@ -13,6 +13,11 @@ namespace tessar {
 // The CPUs the process may run on (sched_getaffinity), at least 1.
 std::size_t allowedThreads();
 
+// Lowers the calling thread's priority (nice 5) for work done in the background, so that the
+// window thread, the display server and the window manager get the CPU the moment they need
+// it; the threads it starts inherit it.
+void giveWayToWindows();
+
 // Positions [begin, end) of a list, the index-th of its parts.
 struct WorkPart {
     std::size_t index = 0;

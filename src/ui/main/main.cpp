@@ -3,12 +3,14 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <algorithm>
+#include <thread>
 
 #include "core/catalogue/catalogue_loading.h"
 #include "core/deck/deck_file.h"
 #include "core/main/card_filter.h"
 #include "core/main/lettering_glow.h"
 #include "core/main/name_search.h"
+#include "core/parallel/work_parts.h"
 #include "core/version.h"
 #include "platform/paint/edition_icon_list.h"
 #include "platform/paint/program_font.h"
@@ -201,7 +203,10 @@ void Ttessarf::takeCatalogue() {
     m_search.prepare(m_lv1);
     // Only reading a deck needs the index: it is made on a thread meanwhile, or at the first
     // look-up when no thread can be started.
-    m_names = std::async(std::launch::async | std::launch::deferred, [this] {
+    const std::thread::id windowThread = std::this_thread::get_id();
+    m_names = std::async(std::launch::async | std::launch::deferred, [this, windowThread] {
+                  // Made while the window is shown and painted: its threads take what is left.
+                  if (std::this_thread::get_id() != windowThread) giveWayToWindows();
                   return std::make_shared<const CatalogueIndex>(m_lidef);
               }).share();
     QString error;
