@@ -200,7 +200,9 @@ void Ttessarf::takeCatalogue() {
         m_lidef.stamp();
         m_lv1 = m_lidef;
     });
-    m_search.prepare(m_lv1);
+    // The keys the first search needs are made once the message loop runs, after the window
+    // is on the screen: long before a first letter can come.
+    QTimer::singleShot(0, this, [this] { m_search.prepare(m_lv1); });
     // Only reading a deck needs the index: it is made on a thread meanwhile, or at the first
     // look-up when no thread can be started.
     const std::thread::id windowThread = std::this_thread::get_id();
