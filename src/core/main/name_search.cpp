@@ -75,10 +75,11 @@ void scanNames(PositionScan& scan, const CardList& list, const NameKeys* keys, s
             kept);
         return;
     }
+    const NameKeys::Text textKey = NameKeys::textKey(text);
+    // Where the keys leave names to read, parts are as short as for reading names.
     scan.run(
-        count, kKeysPerPart, at,
-        [&list, text, mode, keys = keys->data(),
-         key = NameKeys::textKey(text)](std::size_t position) {
+        count, textKey.decisive ? kKeysPerPart : kNamesPerPart, at,
+        [&list, text, mode, keys = keys->data(), key = textKey](std::size_t position) {
             return NameKeys::mayMatch(keys[position], key, mode) &&
                    (key.decisive || NameMatches(list.at(position).name(), text, mode));
         },
