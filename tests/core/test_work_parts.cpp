@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -82,6 +85,27 @@ TEST(WorkParts, RunPartsFromInsideAPartAndFromTwoThreads) {
     outer();
     other.join();
     EXPECT_EQ(ran, 2 * parts.size() * parts.size());
+}
+
+// A background thread that gives way first may be the first to run parts: the shared threads
+// it starts for them keep the program's priority for every later scan. Run in a fresh process,
+// where no parts have run yet.
+TEST(WorkPartsDeathTest, SharedThreadsKeepTheProgramsPriority) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto priorities = [] {
+        std::thread([] {
+            giveWayToWindows();
+            runParts(splitPositions(64, 1), [](const WorkPart&) {});
+        }).join();
+        const int program = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+        std::atomic<bool> allKept{true};
+        runParts(splitPositions(64, 1), [&](const WorkPart&) {
+            if (::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())) != program)
+                allKept = false;
+        });
+        std::exit(allKept ? 0 : 1);
+    };
+    EXPECT_EXIT(priorities(), ::testing::ExitedWithCode(0), "");
 }
 
 // Long enough for several parts; card i is of type i % 3 and the odd ones are rares; the card

@@ -23,11 +23,6 @@ std::size_t allowedThreads() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-void giveWayToWindows() {
-    constexpr int kBackgroundNice = 5;
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kBackgroundNice);
-}
-
 std::vector<WorkPart> splitPositions(std::size_t count, std::size_t minPart) {
     std::vector<WorkPart> parts;
     if (count == 0) return parts;
@@ -156,6 +151,14 @@ void runOnNewThreads(Job& job) {
 }
 
 }  // namespace
+
+void giveWayToWindows() {
+    // The shared workers inherit the priority of the thread that starts them: they are started
+    // first, so that the window's scans never run at a background thread's priority.
+    WorkerPool::shared();
+    constexpr int kBackgroundNice = 5;
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kBackgroundNice);
+}
 
 void runParts(const std::vector<WorkPart>& parts,
               const std::function<void(const WorkPart&)>& work) {

@@ -15,7 +15,7 @@ std::size_t allowedThreads();
 
 // Lowers the calling thread's priority (nice 5) for work done in the background, so that the
 // window thread, the display server and the window manager get the CPU the moment they need
-// it; the threads it starts inherit it.
+// it; the threads it starts inherit it, the threads runParts shares out work to do not.
 void giveWayToWindows();
 
 // Positions [begin, end) of a list, the index-th of its parts.
