@@ -1,7 +1,7 @@
 // Loading a large catalogue of 100,000 and 1,000,000 cards over 100 files (the loader in
 // Windows-1252 and, the same cards, in UTF-8): `tessar-cli check`
-// against `wc -l` on the same files (both as the user runs them, with every CPU this process
-// may use and on one CPU as `taskset -c` gives it), the loader in this process
+// against `wc -l` on the same files (both whole processes as the user runs them, with every CPU
+// this process may use and on one CPU as `taskset -c` gives it), the loader in this process
 // against only reading the files and splitting them into lines, one file made into its store
 // against only splitting it, and the memory the loaded catalogue takes (what the process holds
 // after loading less what it held before) against the corpus size.
@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +53,7 @@ struct Corpus {
         // Written back before any run, so that no run competes with the write-back.
         ::sync();
         files = tessar::filesWithSuffix(folder, ".tsp");
+        for (const auto& file : files) cacheAsRead(file);
     }
     ~Corpus() {
         std::error_code ec;
@@ -60,6 +62,21 @@ struct Corpus {
     std::filesystem::path folder;
     std::uintmax_t bytes = 0;
     std::vector<std::filesystem::path> files;
+
+private:
+    // A file just written lies in the page cache in the large pieces it was written in; one
+    // read from the disk (a user's files, any time after they were written) lies in smaller
+    // ones, and reading it takes a third longer, `wc -l` most of all. So the written pages are
+    // dropped and the file is read once, to lie in the cache as a user's file does.
+    static void cacheAsRead(const std::filesystem::path& file) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) throw std::runtime_error("cannot open " + file.string());
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        char buffer[1 << 16];
+        while (::read(fd, buffer, sizeof buffer) > 0) {
+        }
+        ::close(fd);
+    }
 };
 
 // The corpus of range(0) cards, in UTF-8 when `utf8`.
@@ -135,14 +152,39 @@ std::string cliPath() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tessar-cli").string();
 }
 
+// The arguments of `wc -l` on the corpus's files.
+std::vector<std::string> wcArgs(const Corpus& c) {
+    std::vector<std::string> args{"-l"};
+    for (const auto& file : c.files) args.push_back(file.string());
+    return args;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // `tessar-cli check` on the corpus folder, from start to exit; on one CPU for range(1) == 1.
+// After each run (not timed) `wc -l` runs on the same files, so that `over_wc_lines`, the
+// check's time as a multiple of wc's, compares runs that met the machine in the same state.
 void BM_CheckCommand(benchmark::State& state) {
     const Corpus& c = corpus(state);
     const std::string cli = cliPath();
+    const std::vector<std::string> wc = wcArgs(c);
     std::optional<OnOneCpu> oneCpu;
     if (state.range(1) == 1) oneCpu.emplace();
     long peak = 0;
-    for (auto _ : state) peak = runQuietly(cli, {"check", c.folder.string()});
+    double checkSeconds = 0;
+    double wcSeconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        peak = runQuietly(cli, {"check", c.folder.string()});
+        checkSeconds += secondsSince(start);
+        state.PauseTiming();
+        const auto wcStart = std::chrono::steady_clock::now();
+        runQuietly("wc", wc);
+        wcSeconds += secondsSince(wcStart);
+        state.ResumeTiming();
+    }
     // The same run on an empty folder: what the program takes without a catalogue.
     const std::filesystem::path empty = c.folder / "empty";
     std::filesystem::create_directory(empty);
@@ -151,6 +193,7 @@ void BM_CheckCommand(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.bytes));
     state.counters["peak_over_corpus"] =
         static_cast<double>(peak - baseline) / static_cast<double>(c.bytes);
+    state.counters["over_wc_lines"] = checkSeconds / wcSeconds;
 }
 BENCHMARK(BM_CheckCommand)
     ->ArgsProduct({{100000, 1000000}, {0, 1}})
@@ -161,10 +204,9 @@ BENCHMARK(BM_CheckCommand)
 // The floor beside it: `wc -l` on the same files, on one CPU for range(1) == 1.
 void BM_WcLines(benchmark::State& state) {
     const Corpus& c = corpus(state);
+    const std::vector<std::string> args = wcArgs(c);
     std::optional<OnOneCpu> oneCpu;
     if (state.range(1) == 1) oneCpu.emplace();
-    std::vector<std::string> args{"-l"};
-    for (const auto& file : c.files) args.push_back(file.string());
     for (auto _ : state) runQuietly("wc", args);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.bytes));
 }
