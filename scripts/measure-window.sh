@@ -117,13 +117,14 @@ act() {
 }
 # Input that is not measured.
 press() { "$bin/xlat" "$1" sleep 200 "${@:2}" >/dev/null; }
-milliseconds() { echo $(($(date +%s%N) / 1000000)); }
-# Milliseconds the command takes, its output dropped.
+# Milliseconds the command takes, its output dropped. The clock is bash's own, read without
+# starting a process (a `date` before and after would add its own start to every figure).
 time_of() {
-    local start
-    start=$(milliseconds)
+    local start end
+    start=${EPOCHREALTIME/[.,]/}
     "$@" >/dev/null 2>&1 || fail "failed: $*"
-    echo $(($(milliseconds) - start))
+    end=${EPOCHREALTIME/[.,]/}
+    awk -v us=$((end - start)) 'BEGIN { printf "%.1f", us / 1000 }'
 }
 # Milliseconds from launch to the first map of the 676x546 window (with openbox's frame: 678x567).
 launch_to_map() {
