@@ -32,6 +32,21 @@ inline CardList cardList(const std::vector<TestCard>& cards) {
     return list;
 }
 
+// Long enough for several parts; card i is of type i % 3 and the odd ones are rares; the card
+// at `shortAt` has a single field.
+inline CardList longList(std::size_t cards, std::size_t shortAt) {
+    const CardList kinds = cardList({{"Wolf", "2G", "Creature", "C"},
+                                     {"Bolt", "R", "Instant", "R"},
+                                     {"Dirt", "", "Land", "C"},
+                                     {"Owl", "1U", "Creature", "R"},
+                                     {"Zap", "R", "Instant", "C"},
+                                     {"Mud", "", "Land", "R"},
+                                     {"Cut", "R", "Instant", "R", 1}});
+    CardList list;
+    for (std::size_t i = 0; i < cards; ++i) list.append(kinds.at(i == shortAt ? 6 : i % 6));
+    return list;
+}
+
 // The non-empty lists as "Caption name,name; ...", the names those of the counted list's cards.
 inline std::string listsOf(const AnalysisPass& pass, const CardList& counted) {
     std::string out;

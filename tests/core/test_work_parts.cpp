@@ -1,7 +1,6 @@
 // Scans split into parts over the allowed threads: the parts cover the list in order, an
 // error comes back from the earliest part, and an analysis pass over a list long enough for
-// several parts lists and stops as one card after the other would, also when the list is
-// copied beside it.
+// several parts lists and stops as one card after the other would.
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -108,21 +107,6 @@ TEST(WorkPartsDeathTest, SharedThreadsKeepTheProgramsPriority) {
     EXPECT_EXIT(priorities(), ::testing::ExitedWithCode(0), "");
 }
 
-// Long enough for several parts; card i is of type i % 3 and the odd ones are rares; the card
-// at `shortAt` has a single field.
-CardList longList(std::size_t cards, std::size_t shortAt) {
-    const CardList kinds = cardList({{"Wolf", "2G", "Creature", "C"},
-                                     {"Bolt", "R", "Instant", "R"},
-                                     {"Dirt", "", "Land", "C"},
-                                     {"Owl", "1U", "Creature", "R"},
-                                     {"Zap", "R", "Instant", "C"},
-                                     {"Mud", "", "Land", "R"},
-                                     {"Cut", "R", "Instant", "R", 1}});
-    CardList list;
-    for (std::size_t i = 0; i < cards; ++i) list.append(kinds.at(i == shortAt ? 6 : i % 6));
-    return list;
-}
-
 TEST(WorkParts, StatisticsOfALongListComeOutInListOrder) {
     const std::size_t cards = kCardsPerPart * 3 + 5;
     const CardList list = longList(cards, cards);
@@ -169,44 +153,6 @@ INSTANTIATE_TEST_SUITE_P(
                     StopCase{"ManaSlots", layOutMana, 0, 1, "List index out of bounds (1)"},
                     StopCase{"Colours", sortByColour, 0, 1, "List index out of bounds (1)"}),
     [](const auto& testInfo) { return std::string(testInfo.param.label); });
-
-struct CopyCase {
-    const char* label;
-    AnalysisPass (*pass)(const CardList&);
-    std::size_t cards;
-    std::size_t shortAt;  // the position of a short card, or `cards` for none
-};
-
-class CountedCopy : public testing::TestWithParam<CopyCase> {};
-
-// The pass beside the copy gives what the pass alone gives, and the copy holds the same cards
-// under the same stamp.
-TEST_P(CountedCopy, IsThePassAndAnEqualList) {
-    const CopyCase& c = GetParam();
-    const CardList list = longList(c.cards, c.shortAt);
-    const AnalysisPass alone = c.pass(list);
-    const CountedList counted = countCopy(list, c.pass);
-    ASSERT_EQ(counted.cards.count(), list.count());
-    for (std::size_t i = 0; i < list.count(); ++i) ASSERT_EQ(&counted.cards.at(i), &list.at(i));
-    EXPECT_EQ(counted.cards.stamp(), list.stamp());
-    ASSERT_EQ(counted.pass.lists.size(), alone.lists.size());
-    for (std::size_t l = 0; l < alone.lists.size(); ++l)
-        EXPECT_EQ(counted.pass.lists[l].cards, alone.lists[l].cards) << "list " << l;
-    EXPECT_EQ(labelsOf(counted.pass), labelsOf(alone));
-    EXPECT_EQ(stopOf(counted.pass), stopOf(alone));
-}
-
-constexpr std::size_t kLong = kCardsPerPart * 3 + 5;
-
-INSTANTIATE_TEST_SUITE_P(Passes, CountedCopy,
-                         testing::Values(CopyCase{"StatisticsShort", countStatistics, 40, 40},
-                                         CopyCase{"StatisticsLong", countStatistics, kLong, kLong},
-                                         CopyCase{"StatisticsLongStopped", countStatistics, kLong,
-                                                  kCardsPerPart + 3},
-                                         CopyCase{"ManaSlotsLong", layOutMana, kLong, kLong},
-                                         CopyCase{"ColoursLong", sortByColour, kLong, kLong},
-                                         CopyCase{"Empty", countStatistics, 0, 0}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 }  // namespace
 }  // namespace tessar

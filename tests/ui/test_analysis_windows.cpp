@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 
 #include "active_window.h"
+#include "analysis_count.h"
 #include "case_name.h"
 #include "platform/widgets/flat_button.h"
 #include "test_deck_windows.h"
@@ -44,12 +45,14 @@ protected:
         m_userf->AddCardToDeck(makeCard(name, fields, -1));
     }
 
-    // Another window of the program takes the activation, then the window gets it back.
-    static void returnTo(QWidget* window, QWidget* other) {
+    // Another window of the program takes the activation, then the window gets it back and
+    // shows its count.
+    static void returnTo(AnalysisWindow* window, QWidget* other) {
         other->activateWindow();
         ASSERT_TRUE(waitUntilActive(other));
         window->activateWindow();
         ASSERT_TRUE(waitUntilActive(window));
+        ASSERT_TRUE(waitForCount(window));
     }
 
     static void click(TFlatButton* button) {
@@ -131,6 +134,7 @@ TEST_F(AnalysisTest, StatisticsRecountsTheDeckAtEveryActivationOnly) {
     addFromCatalogue({kZombie, kAngel, kStoneWall});
     click(control<TFlatButton>(*m_userf, "bstat"));
     ASSERT_TRUE(waitUntilActive(m_statsf));
+    ASSERT_TRUE(waitForCount(m_statsf));
     EXPECT_EQ(shared().Statistics, StatsOfDeck::Deck);
     // "Summon ..." is no type of its own: Else.
     EXPECT_EQ(rowsOf(m_statsf->lists()[6]),
@@ -161,6 +165,7 @@ TEST_F(AnalysisTest, NamesOutsideWindows1252StandInTheListsWhole) {
         makeCard("龍の巣", {"Red", "3R", "Land — 龍", "", "", "", "", "R", "4/4", "F"}, -1));
     click(control<TFlatButton>(*m_userf, "bstat"));
     ASSERT_TRUE(waitUntilActive(m_statsf));
+    ASSERT_TRUE(waitForCount(m_statsf));
     EXPECT_EQ(rowsOf(m_statsf->lists()[5]), QStringList({QStringLiteral("龍の巣")}));
     EXPECT_EQ(rowsOf(m_statsf->lists()[6]), QStringList({QStringLiteral("Страж Камня")}));
     EXPECT_EQ(rowsOf(m_statsf->lists()[7]), QStringList({QStringLiteral("龍の巣")}));
@@ -171,6 +176,7 @@ TEST_F(AnalysisTest, StatisticsCountsAgainOnlyAfterTheCountedListChanged) {
     addFromCatalogue({kZombie, kAngel});
     m_statsf->showCountingDeck();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_statsf));
+    ASSERT_TRUE(waitForCount(m_statsf));
     ListBox* other = m_statsf->lists()[6];
     other->selectRow(1);
     QSignalSpy refilled(other->model(), &QAbstractItemModel::modelReset);
@@ -183,9 +189,10 @@ TEST_F(AnalysisTest, StatisticsCountsAgainOnlyAfterTheCountedListChanged) {
     EXPECT_FALSE(other->currentIndex().isValid());
     EXPECT_EQ(m_statsf->counts()[6]->text(), QStringLiteral("2"));
 
+    // Emptied at the activation, filled when the count is back.
     addFromCatalogue({kZombie});
     returnTo(m_statsf, m_userf);
-    EXPECT_EQ(refilled.size(), 1);
+    EXPECT_EQ(refilled.size(), 2);
     EXPECT_EQ(rowsOf(other), QStringList({QStringLiteral("Angel"), QStringLiteral("Zombie"),
                                           QStringLiteral("Zombie")}));
     EXPECT_EQ(m_statsf->counts()[6]->text(), QStringLiteral("3"));
@@ -195,10 +202,12 @@ TEST_F(AnalysisTest, StatisticsSwitchesToTheShownListWhenAskedWhileOpen) {
     addFromCatalogue({kZombie});
     m_statsf->showCountingDeck();
     ASSERT_TRUE(waitUntilActive(m_statsf));
+    ASSERT_TRUE(waitForCount(m_statsf));
     EXPECT_EQ(m_statsf->counts()[6]->text(), QStringLiteral("1"));
     // Brought to the front again while it is the active window: it counts the shown list now.
     m_statsf->showCountingShownList();
     EXPECT_EQ(shared().Statistics, StatsOfDeck::ShownList);
+    ASSERT_TRUE(waitForCount(m_statsf));
     EXPECT_EQ(rowsOf(m_statsf->lists()[6]),
               QStringList({QStringLiteral("Zombie"), QStringLiteral("Angel"),
                            QStringLiteral("River Toad"), QStringLiteral("Ember Fox"),
@@ -210,10 +219,16 @@ TEST_F(AnalysisTest, StatisticsErrorKeepsTheNamesSoFarAndTheLabels) {
     addFromCatalogue({kAngel});
     m_statsf->showCountingDeck();
     ASSERT_TRUE(waitUntilActive(m_statsf));
+    ASSERT_TRUE(waitForCount(m_statsf));
     // Type but no rarity: listed by type, then the count stops.
     addShortCard("Bolt", {"Red", "R", "Instant"});
     addShortCard("Zap", {"Red", "R", "Instant", "", "", "", "", "C"});
+    // The box comes once the lists show what was counted before the stop.
+    QStringList instantsAtTheBox;
+    m_dialogs.setWhileShown(
+        [&](const ScriptedDialogs::Shown&) { instantsAtTheBox = rowsOf(m_statsf->lists()[1]); });
     returnTo(m_statsf, m_userf);
+    EXPECT_EQ(instantsAtTheBox, QStringList({QStringLiteral("Bolt")}));
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
     EXPECT_EQ(m_dialogs.shown()[0].kind, QStringLiteral("Error"));
     EXPECT_EQ(m_dialogs.shown()[0].text, QStringLiteral("List index out of bounds (7)"));
@@ -224,9 +239,75 @@ TEST_F(AnalysisTest, StatisticsErrorKeepsTheNamesSoFarAndTheLabels) {
     EXPECT_TRUE(m_statsf->isVisible());
 }
 
+// The count is of the deck as it was at the activation, whatever happens to it while counting.
+TEST_F(AnalysisTest, StatisticsCountTheDeckAsItWasAtTheActivation) {
+    addFromCatalogue({kZombie});
+    m_statsf->showCountingDeck();
+    ASSERT_TRUE(waitUntilActive(m_statsf));
+    ASSERT_TRUE(waitForCount(m_statsf));
+
+    addFromCatalogue({kAngel});
+    m_statsf->FormActivate();
+    EXPECT_TRUE(m_statsf->counting());
+    addFromCatalogue({kLowerAngel});
+    ASSERT_TRUE(waitForCount(m_statsf));
+    EXPECT_EQ(rowsOf(m_statsf->lists()[6]),
+              QStringList({QStringLiteral("Angel"), QStringLiteral("Zombie")}));
+    EXPECT_TRUE(rowsOf(m_statsf->lists()[1]).isEmpty());
+    EXPECT_EQ(m_statsf->counts()[6]->text(), QStringLiteral("2"));
+    EXPECT_EQ(m_statsf->counts()[1]->text(), QStringLiteral("0"));
+}
+
+struct OvertakenCase {
+    const char* label;
+    bool closed;  // closed while counting, else activated again on a changed deck
+};
+
+class OvertakenCount : public AnalysisTest, public ::testing::WithParamInterface<OvertakenCase> {};
+
+// A count overtaken by a newer activation or by closing the window shows nothing, not even its
+// stop; only the count of the last activation is shown.
+TEST_P(OvertakenCount, ShowsNothing) {
+    addFromCatalogue({kZombie});
+    m_statsf->showCountingDeck();
+    ASSERT_TRUE(waitUntilActive(m_statsf));
+    ASSERT_TRUE(waitForCount(m_statsf));
+    QSignalSpy shown(m_statsf, &AnalysisWindow::countShown);
+
+    addShortCard("Bolt", {"Red", "R", "Instant"});
+    m_statsf->FormActivate();
+    ASSERT_TRUE(m_statsf->counting());
+    m_userf->bclearClick();
+    addFromCatalogue({kAngel});
+    if (GetParam().closed) {
+        m_statsf->close();
+        EXPECT_FALSE(m_statsf->counting());
+        m_statsf->showCountingDeck();
+        ASSERT_TRUE(waitUntilActive(m_statsf));
+    } else {
+        m_statsf->FormActivate();
+    }
+    ASSERT_TRUE(waitForCount(m_statsf));
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_TRUE(m_dialogs.shown().empty());
+    EXPECT_EQ(rowsOf(m_statsf->lists()[6]), QStringList({QStringLiteral("Angel")}));
+    EXPECT_TRUE(rowsOf(m_statsf->lists()[1]).isEmpty());
+    EXPECT_EQ(textsOf(m_statsf->counts()),
+              QStringList({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                           QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                           QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"),
+                           QStringLiteral("0")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Statistics, OvertakenCount,
+                         ::testing::Values(OvertakenCase{"ActivatedAgain", false},
+                                           OvertakenCase{"Closed", true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.label); });
+
 TEST_F(AnalysisTest, ManaSlotsKeepTheirLabelsUntilAPassWritesThem) {
     click(control<TFlatButton>(*m_userf, "bmana"));
     ASSERT_TRUE(waitUntilActive(m_manaf));
+    ASSERT_TRUE(waitForCount(m_manaf));
     EXPECT_EQ(textsOf(m_manaf->percentages()),
               QStringList({QStringLiteral("Label11"), QStringLiteral("Label12"),
                            QStringLiteral("Label13"), QStringLiteral("Label14"),
@@ -331,6 +412,7 @@ TEST_F(AnalysisTest, ColorErrorLeavesTheCountsEmpty) {
     addShortCard("Tiny", {"Red"});
     m_colorform->showModal();
     ASSERT_TRUE(waitUntilActive(m_colorform));
+    ASSERT_TRUE(waitForCount(m_colorform));
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
     EXPECT_EQ(m_dialogs.shown()[0].text, QStringLiteral("List index out of bounds (1)"));
     EXPECT_EQ(rowsOf(m_colorform->lists()[0]), QStringList({QStringLiteral("Ember Fox")}));
@@ -352,6 +434,7 @@ TEST_F(AnalysisTest, PickDrawsTheCardsLinesAndKeepsThemUntilTheNextPick) {
     m_userf->AddCardToDeck(makeCard("Owl", {"Gold", "wu"}, -1));
     m_colorform->showModal();
     ASSERT_TRUE(waitUntilActive(m_colorform));
+    ASSERT_TRUE(waitForCount(m_colorform));
     EXPECT_EQ(textsOf(m_colorform->counts()),
               QStringList({QStringLiteral("1 cards"), QStringLiteral("0 cards"),
                            QStringLiteral("1 cards"), QStringLiteral("1 cards"),
@@ -391,6 +474,7 @@ TEST_F(AnalysisTest, PickDrawsTheCardsLinesAndKeepsThemUntilTheNextPick) {
     m_userf->AddCardToDeck(makeCard("Ant", {"Gold", "BG"}, -1));
     m_colorform->showModal();
     ASSERT_TRUE(waitUntilActive(m_colorform));
+    ASSERT_TRUE(waitForCount(m_colorform));
     EXPECT_EQ(rowsOf(m_colorform->lmulti()),
               QStringList({QStringLiteral("Ant"), QStringLiteral("Dryad"), QStringLiteral("Owl")}));
 }

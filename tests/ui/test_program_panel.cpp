@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "active_window.h"
+#include "analysis_count.h"
 #include "core/main/lettering_glow.h"
 #include "platform/widgets/active_label.h"
 #include "platform/widgets/card_table.h"
@@ -204,6 +205,7 @@ TEST_F(ProgramPanelTest, StatisticsCountsTheShownListEvenAfterTheDeckWasCounted)
     EXPECT_EQ(shared().Statistics, StatsOfDeck::ShownList);
     Tstatsf& statsf = m_forms->statsf();
     ASSERT_TRUE(test::waitUntilActive(&statsf));
+    ASSERT_TRUE(test::waitForCount(&statsf));
     // The one shown card, an Instant of rarity C; the deck is empty.
     EXPECT_EQ(statsf.counts()[1]->text(), QStringLiteral("1"));
     EXPECT_EQ(statsf.counts()[9]->text(), QStringLiteral("1"));

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis_count.h"
 #include "marking_translator.h"
 #include "platform/text/author_address.h"
 #include "platform/text/translated_text.h"
@@ -178,10 +179,15 @@ TEST_F(TranslatedErrors, ReportCoreErrorsThroughTheTranslation) {
          [&] {
              forms.userf->AddCardToDeck(makeCard("Bad Cost", {"Red", "1 R", "Instant"}, -1));
              forms.manaf->FormActivate();
+             ASSERT_TRUE(test::waitForCount(forms.manaf));
          },
          mark + u"' ' is not a valid integer value"_s},
         {"StatisticsOfTheShownList",  // Stone Warden has no type
-         [&] { forms.statsf->FormActivate(); }, mark + u"List index out of bounds (2)"_s},
+         [&] {
+             forms.statsf->FormActivate();
+             ASSERT_TRUE(test::waitForCount(forms.statsf));
+         },
+         mark + u"List index out of bounds (2)"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -49,10 +49,6 @@ struct CountedList {
 // A pass over fewer cards runs on the calling thread alone.
 inline constexpr std::size_t kCardsPerPart = 32768;
 
-// `count` run over the list, and a copy of it. A long list is copied beside the pass, on a
-// thread of its own.
-CountedList countCopy(const CardList& list, AnalysisPass (*count)(const CardList&));
-
 // Lists with these captions and no cards or labels yet.
 AnalysisPass emptyPass(std::span<const std::string_view> captions);
 

@@ -26,7 +26,16 @@ AnalysisWindow::AnalysisWindow(const Forms& forms, Dialogs& dialogs, const QStri
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_forms(forms),
-      m_dialogs(dialogs) {
+      m_dialogs(dialogs),
+      m_counts([this](BackgroundCount::Result result) {
+          // Shown on the window thread; a window gone by then takes the call with it.
+          QMetaObject::invokeMethod(
+              this,
+              [this, done = std::make_shared<BackgroundCount::Result>(std::move(result))] {
+                  showResult(done);
+              },
+              Qt::QueuedConnection);
+      }) {
     setWindowTitle(caption);
     setFixedSize(client);
     // The face colour of buttons as the background.
@@ -65,29 +74,62 @@ TFlatButton* AnalysisWindow::makeOkPanel(const QPoint& place) {
     return ok;
 }
 
-const CountedList& AnalysisWindow::countAndShow(const CardList& counted,
-                                                AnalysisPass (*count)(const CardList&),
-                                                const std::vector<ListBox*>& lists,
-                                                const std::vector<QLabel*>& labels) {
-    const bool same = m_shown && m_shownCount == count && m_shown->cards.stamp() == counted.stamp();
-    if (!same) {
-        m_shown = std::make_shared<const CountedList>(countCopy(counted, count));
-        m_shownCount = count;
+void AnalysisWindow::countAndShow(const CardList& counted, AnalysisPass (*count)(const CardList&),
+                                  const std::vector<ListBox*>& lists,
+                                  const std::vector<QLabel*>& labels) {
+    const std::uint64_t stamp = counted.stamp();
+    if (m_pending && m_pending->count == count && m_pending->stamp == stamp) return;
+    if (!m_pending && m_shown && m_shownCount == count && m_shown->cards.stamp() == stamp) {
+        fill(lists, labels, false);
+        return;
     }
+    m_shown.reset();
+    for (ListBox* list : lists) list->setRows({}, {});
+    // Copied here: the list may change while the count runs.
+    m_pending = PendingCount{m_counts.start(counted, count), stamp, count, lists, labels};
+    setCursor(Qt::BusyCursor);
+}
+
+void AnalysisWindow::showResult(const std::shared_ptr<BackgroundCount::Result>& result) {
+    if (!m_pending || !m_counts.current(result->ticket)) return;
+    const PendingCount pending = std::move(*m_pending);
+    m_pending.reset();
+    unsetCursor();
+    if (result->error) {
+        try {
+            std::rethrow_exception(result->error);
+        } catch (const std::exception& e) {
+            reportError(errorText(e));
+        }
+        return;
+    }
+    m_shown = std::shared_ptr<const CountedList>(result, &result->counted);
+    m_shownCount = pending.count;
+    fill(pending.lists, pending.labels, true);
+}
+
+void AnalysisWindow::fill(const std::vector<ListBox*>& lists, const std::vector<QLabel*>& labels,
+                          bool refill) {
     const AnalysisPass& pass = m_shown->pass;
     for (std::size_t i = 0; i < lists.size() && i < pass.lists.size(); ++i) {
         const AnalysisList& list = pass.lists[i];
-        if (same)
-            lists[i]->clearChoice();
-        else
+        if (refill)
             lists[i]->setRows({m_shown, &m_shown->cards}, {m_shown, &list.cards});
+        else
+            lists[i]->clearChoice();
         if (i < labels.size() && list.label) {
             labels[i]->setText(translatedText(*list.label));
             fitLabelToText(labels[i]);
         }
     }
+    emit countShown();
     if (pass.stop) reportError(errorText(pass.stop->message));
-    return *m_shown;
+}
+
+void AnalysisWindow::dropCount() {
+    m_counts.drop();
+    m_pending.reset();
+    unsetCursor();
 }
 
 void AnalysisWindow::reportError(const QString& text) {
@@ -122,6 +164,7 @@ bool AnalysisWindow::event(QEvent* event) {
             break;
         case QEvent::Hide:
             m_returnFromReport = false;
+            dropCount();
             break;
         default:
             break;

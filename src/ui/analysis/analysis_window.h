@@ -5,10 +5,13 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/analysis/analysis_pass.h"
+#include "core/analysis/background_count.h"
 #include "platform/widgets/list_box.h"
 
 namespace tessar {
@@ -24,6 +27,13 @@ public:
     // Shows the window in front of `opener` and any topmost window and makes it the active one,
     // which recounts.
     void bringToFront(QWidget* opener);
+    // Whether a count is on its way to the list boxes.
+    bool counting() const { return m_pending.has_value(); }
+
+signals:
+    // The list boxes and labels show a count made at an activation, just before its stop (if
+    // any) is reported.
+    void countShown();
 
 protected:
     AnalysisWindow(const Forms& forms, Dialogs& dialogs, const QString& caption,
@@ -39,14 +49,17 @@ protected:
     // The blue panel at `place` with the OK button inside; the button closes the window.
     TFlatButton* makeOkPanel(const QPoint& place);
 
-    // Counts the list and keeps a copy of it (see countCopy), fills the list boxes from the
-    // pass in order, and gives the labels the pass's label texts where it has them. A stop is
-    // reported in the error box. The same list counted the same way again (its stamp
-    // unchanged) keeps the pass and the list boxes' rows, whose selection is cleared as a
-    // refill would: the labels and the stop are shown again.
-    const CountedList& countAndShow(const CardList& counted, AnalysisPass (*count)(const CardList&),
-                                    const std::vector<ListBox*>& lists,
-                                    const std::vector<QLabel*>& labels);
+    // Counts a copy of the list on a thread of its own and, when the count is back, fills the
+    // list boxes from the pass in order, gives the labels the pass's label texts where it has
+    // them, and reports a stop in the error box. Until then the list boxes stand empty under a
+    // busy cursor; a count overtaken by a newer one or by closing the window is not shown. The
+    // same list counted the same way again (its stamp unchanged) keeps the pass and the list
+    // boxes' rows at once, whose selection is cleared as a refill would: the labels and the
+    // stop are shown again.
+    void countAndShow(const CardList& counted, AnalysisPass (*count)(const CardList&),
+                      const std::vector<ListBox*>& lists, const std::vector<QLabel*>& labels);
+    // The last count shown with the list it counted; none while counting.
+    const CountedList* shownCount() const { return m_shown.get(); }
     // The standard error box with the text.
     void reportError(const QString& text);
 
@@ -57,6 +70,20 @@ protected:
     const Forms& m_forms;
 
 private:
+    // What the count on its way is of, and where it goes.
+    struct PendingCount {
+        std::uint64_t ticket = 0;
+        std::uint64_t stamp = 0;
+        AnalysisPass (*count)(const CardList&) = nullptr;
+        std::vector<ListBox*> lists;
+        std::vector<QLabel*> labels;
+    };
+
+    void fill(const std::vector<ListBox*>& lists, const std::vector<QLabel*>& labels, bool refill);
+    void showResult(const std::shared_ptr<BackgroundCount::Result>& result);
+    // Forgets the count on its way: its result will not be shown.
+    void dropCount();
+
     Dialogs& m_dialogs;
     // Shared with the list boxes, which show its cards at the positions of its lists.
     std::shared_ptr<const CountedList> m_shown;
@@ -64,6 +91,9 @@ private:
     // Our own error box takes the activation away; its return is not a new activation.
     bool m_reporting = false;
     bool m_returnFromReport = false;
+    std::optional<PendingCount> m_pending;
+    // Last: it waits for a count being made before the rest of the window goes.
+    BackgroundCount m_counts;
 };
 
 }  // namespace tessar

@@ -60,19 +60,20 @@ void Tcolorform::FormActivate() {
     if (m_sortedSinceShown) return;
     m_sortedSinceShown = true;
     for (QLabel* count : m_counts) count->clear();
-    m_sorted = &countAndShow(m_forms.userf->deck(), sortByColour, {m_lists.begin(), m_lists.end()},
-                             {m_counts.begin(), m_counts.end()});
+    countAndShow(m_forms.userf->deck(), sortByColour, {m_lists.begin(), m_lists.end()},
+                 {m_counts.begin(), m_counts.end()});
 }
 
 void Tcolorform::lmultiClick() {
     const int row = lmulti()->currentIndex().row();
-    if (row < 0 || m_sorted == nullptr) return;
+    const CountedList* sorted = shownCount();
+    if (row < 0 || sorted == nullptr) return;
     const std::string name(lmulti()->nameAt(row));
     for (std::size_t i = 0; i < kColourCount; ++i) m_lists[i]->selectRow(-1);
     m_pickLines.clear();
     update();
     try {
-        const MulticolourPick pick = pickMulticolour(name, m_sorted->pass, m_sorted->cards);
+        const MulticolourPick pick = pickMulticolour(name, sorted->pass, sorted->cards);
         for (std::size_t i = 0; i < kColourCount; ++i)
             if (pick.rows[i]) m_lists[i]->selectRow(static_cast<int>(*pick.rows[i]));
         m_pickLines = pick.lines;

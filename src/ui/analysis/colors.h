@@ -39,8 +39,6 @@ private:
     std::array<ListBox*, kColourCount + 1> m_lists{};
     std::array<QLabel*, kColourCount + 1> m_counts{};
     TFlatButton* m_flatButton1 = nullptr;
-    // The last sort and the deck it sorted, which the picks read.
-    const CountedList* m_sorted = nullptr;  // the last sort, kept by the window
     bool m_sortedSinceShown = false;
     std::vector<PickLine> m_pickLines;
 };
