@@ -1,14 +1,19 @@
 // The analysis windows at 100,000 and 1,000,000 cards, each timed as its button opens it from
-// hidden until its list boxes are filled, laid out and painted: Statistics on a list other than
-// the one it counted last (the shown list and a deck of every card in turn), Mana slots and
-// Deck colors on that deck after a card was added to it; and coming back to Statistics with
-// the shown list unchanged. Every large block comes fresh from the system, as at the first
-// opening in a running program. Beside them, the passes alone and a plain scan that only reads
-// the texts Statistics reads.
+// hidden until the count is back and its list boxes are filled, laid out and painted:
+// Statistics on a list other than the one it counted last (the shown list and a deck of every
+// card in turn), Mana slots and Deck colors on that deck after a card was added to it; and
+// coming back to Statistics with the shown list unchanged. Each also shows as stall_ms the
+// longest the window thread was kept from its event loop meanwhile (a timer asks every
+// millisecond). Every large block comes fresh from the system, as at the first opening in a
+// running program. Beside them, the passes alone and a plain scan that only reads the texts
+// Statistics reads.
 
 #include <malloc.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
 
 #include "core/analysis/colour_slots.h"
 #include "core/analysis/mana_slots.h"
@@ -32,6 +37,54 @@ void layOutAndPaint(QWidget& window) {
     QApplication::processEvents();
     window.repaint();
 }
+
+// The count back and shown, then laid out and painted.
+void showCounted(AnalysisWindow& window) {
+    while (window.counting()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    layOutAndPaint(window);
+}
+
+// The longest stretch between start() and stop() in which the event loop of the window thread
+// did not run: a timer there notes the time every millisecond.
+class StallWatch {
+public:
+    StallWatch() {
+        m_ping.setTimerType(Qt::PreciseTimer);
+        m_ping.setInterval(1);
+        QObject::connect(&m_ping, &QTimer::timeout, [this] { mark(); });
+    }
+    void start() {
+        m_longest = 0;
+        m_last = 0;
+        m_clock.start();
+        m_ping.start();
+    }
+    void stop() {
+        mark();
+        m_ping.stop();
+        m_total += m_longest;
+        ++m_stretches;
+    }
+    // The mean over the stretches watched, in milliseconds.
+    void report(benchmark::State& state) const {
+        if (m_stretches > 0)
+            state.counters["stall_ms"] = static_cast<double>(m_total) / 1e6 / m_stretches;
+    }
+
+private:
+    void mark() {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+
+    QTimer m_ping;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+    qint64 m_last = 0;
+    qint64 m_total = 0;
+    int m_stretches = 0;
+};
 
 std::size_t listed(const Tstatsf& statsf) {
     std::size_t rows = 0;
@@ -60,16 +113,21 @@ void scanCards(benchmark::State& state) {
 // counts differ from the one it counted last, until the user sees it counted.
 template <typename Window, typename Change>
 void timeOpening(benchmark::State& state, Window& window, Change change) {
+    StallWatch stalls;
     for (auto _ : state) {
         state.PauseTiming();
         window.hide();
         QApplication::processEvents();
         const auto open = change();
         state.ResumeTiming();
+        stalls.start();
         open();
+        // The offscreen platform may make the window the active one only later.
         window.FormActivate();
-        layOutAndPaint(window);
+        showCounted(window);
+        stalls.stop();
     }
+    stalls.report(state);
     window.hide();
 }
 
@@ -93,11 +151,16 @@ void statisticsOpen(benchmark::State& state) {
 void statisticsReturn(benchmark::State& state) {
     Tstatsf& statsf = bench::largeCatalogueForms(sizeOf(state)).statsf();
     statsf.showCountingShownList();
-    layOutAndPaint(statsf);
+    statsf.FormActivate();
+    showCounted(statsf);
+    StallWatch stalls;
     for (auto _ : state) {
+        stalls.start();
         statsf.FormActivate();
-        layOutAndPaint(statsf);
+        showCounted(statsf);
+        stalls.stop();
     }
+    stalls.report(state);
     state.counters["listed"] = static_cast<double>(listed(statsf));
     statsf.hide();
 }
