@@ -65,6 +65,8 @@ void filterWholeCatalogue(benchmark::State& state, int item, int mode, const cha
     options->RadioGroup1()->setItemIndex(item);
     options->RadioGroup2()->setItemIndex(mode);
     options->Edit2()->setText(QString::fromLatin1(text));
+    // As a while after the start: the catalogue's keys are made.
+    (void)window.filterKeys();
     for (auto _ : state) {
         window.bapplyClick();
         window.repaint();

@@ -45,6 +45,18 @@ std::vector<std::string> names(const CardList& list) {
     return out;
 }
 
+std::vector<const Card*> cardsOf(const CardList& list) {
+    return {list.begin(), list.end()};
+}
+
+// The cards that pass, which a run reading the list's filter keys must keep too.
+CardList filterBothWays(const CardList& list, const FilterQuery& query) {
+    const CardList kept = filterCards(list, query);
+    const FilterKeys keys(list);
+    EXPECT_EQ(cardsOf(filterCards(list, query, &keys)), cardsOf(kept)) << "with the keys";
+    return kept;
+}
+
 struct FilterCase {
     const char* label;
     int item;
@@ -59,7 +71,7 @@ class FilterCardsTable : public testing::TestWithParam<FilterCase> {};
 TEST_P(FilterCardsTable, KeepsTheMatchingCardsInOrder) {
     const FilterCase& c = GetParam();
     const FilterQuery query = makeFilterQuery(c.item, c.text, c.matchMode, c.andOrMode);
-    EXPECT_EQ(names(filterCards(catalogue(), query)), c.kept);
+    EXPECT_EQ(names(filterBothWays(catalogue(), query)), c.kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,7 +235,7 @@ TEST_P(OneByteTermTable, KeepsTheCardWhenTheFieldHoldsIt) {
     CardList list;
     list.append(card("Ember Fox", c.colour.c_str(), "1R", "C", "Northlands", ""));
     const FilterQuery query = makeFilterQuery(kColor, c.text, kFilterContains, c.andOrMode);
-    EXPECT_EQ(filterCards(list, query).count(), c.kept ? 1u : 0u);
+    EXPECT_EQ(filterBothWays(list, query).count(), c.kept ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -251,6 +263,48 @@ INSTANTIATE_TEST_SUITE_P(
                     OneByteCase{"OrOneOfTwo", "Blue", "x@u", kFilterOr, true},
                     OneByteCase{"AndOneOfTwo", "Blue", "b@x", kFilterAnd, false},
                     OneByteCase{"AndBoth", "Blue", "b@U", kFilterAnd, true}),
+    [](const auto& p) { return std::string(p.param.label); });
+
+// "Begins with" over fields and terms about as long as the start the keys keep of a field, and
+// fields whose first bytes are not all ASCII.
+struct StartCase {
+    const char* label;
+    std::string colour;
+    std::string text;
+    bool kept;
+};
+
+class StartTable : public testing::TestWithParam<StartCase> {};
+
+TEST_P(StartTable, KeepsTheCardWhenTheFieldBeginsWithIt) {
+    const StartCase& c = GetParam();
+    CardList list;
+    list.append(
+        makeCard("Ember Fox",
+                 {c.colour, "1R", "Summon Fox", "1/1", "", "", "", "C", "1/9", "Northlands"}, -1));
+    const FilterQuery query = makeFilterQuery(kColor, c.text, kFilterBegins, kFilterAnd);
+    EXPECT_EQ(filterBothWays(list, query).count(), c.kept ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartTable,
+    testing::Values(StartCase{"WholeField", "Summon", "SUMMON", true},
+                    StartCase{"LongerField", "Summoner", "summon", true},
+                    StartCase{"ShorterField", "Summ", "summon", false},
+                    StartCase{"EmptyField", "", "s", false},
+                    StartCase{"SevenOfSeven", "Sorcery", "sorcery", true},
+                    StartCase{"EightOfSeven", "Sorcery", "sorcerys", false},
+                    StartCase{"EightOfEight", "Sorcerys", "sorcerYS", true},
+                    StartCase{"EighthDiffers", "Sorceryx", "sorcerys", false},
+                    StartCase{"SecondDiffers", "Sorcery", "sa", false},
+                    StartCase{"NonLetterNotFolded", "@bc", "`bc", false},
+                    StartCase{"NulPastTheField", "ab", std::string("ab\0", 3), false},
+                    StartCase{"NulInTheField", std::string("a\0b", 3), std::string("a\0", 2), true},
+                    StartCase{"KelvinSignFirst", "\u212Aing", "king", true},
+                    StartCase{"KelvinSignThird", "Ar\u212A", "ark", true},
+                    StartCase{"KelvinSignEighth", "Abcdefg\u212A", "abcdefgk", true},
+                    StartCase{"AccentFolded", "Élan", "éL", true},
+                    StartCase{"AccentDiffers", "Élan", "el", false}),
     [](const auto& p) { return std::string(p.param.label); });
 
 // The text of the FilterError a run raises.
@@ -387,10 +441,6 @@ CardList longCatalogue(const std::set<std::size_t>& shortCards = {}) {
     return list;
 }
 
-std::vector<const Card*> cardsOf(const CardList& list) {
-    return {list.begin(), list.end()};
-}
-
 // The cards that pass, tested one after the other.
 std::vector<const Card*> passingOneByOne(const CardList& list, const FilterQuery& query) {
     std::vector<const Card*> kept;
@@ -411,10 +461,23 @@ class FilterLongList : public testing::TestWithParam<LongListCase> {};
 
 TEST_P(FilterLongList, KeepsWhatOneScanKeeps) {
     static const CardList list = longCatalogue();
+    static const FilterKeys keys(list);
     const LongListCase& c = GetParam();
     const FilterQuery query = makeFilterQuery(c.item, c.text, c.matchMode, c.andOrMode);
-    const CardList kept = filterCards(list, query);
-    EXPECT_EQ(cardsOf(kept), passingOneByOne(list, query));
+    const std::vector<const Card*> expected = passingOneByOne(list, query);
+    EXPECT_EQ(cardsOf(filterCards(list, query)), expected);
+    EXPECT_EQ(cardsOf(filterCards(list, query, &keys)), expected) << "with the keys";
+}
+
+// Keys made from one list are not read for another: here the same cards in another order.
+TEST(CardFilter, KeysOfAnotherListAreLeftAlone) {
+    const CardList list = longCatalogue();
+    const FilterKeys keys(list);
+    std::vector<std::size_t> backwards(list.count());
+    for (std::size_t i = 0; i < backwards.size(); ++i) backwards[i] = backwards.size() - 1 - i;
+    const CardList other = list.selection(backwards);
+    const FilterQuery query = makeFilterQuery(kColor, "e", kFilterContains, kFilterAnd);
+    EXPECT_EQ(cardsOf(filterCards(other, query, &keys)), passingOneByOne(other, query));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -447,20 +510,26 @@ TEST_P(FilterLongListStops, AtTheFirstCardWithoutTheField) {
                                  "\" has no \"Edition\" field, so the filter stopped there.";
     EXPECT_EQ(filterErrorText(list, byEdition), expected);
 
-    const FilterRun overShown = applyFilter(list, CardList(), false, byEdition);
-    ASSERT_TRUE(overShown.error);
-    EXPECT_EQ(overShown.error->what(), expected);
-    EXPECT_EQ(overShown.examined, c.stop);
-    EXPECT_FALSE(overShown.shown);
-    const FilterRun overCatalogue = applyFilter(CardList(), list, true, byEdition);
-    EXPECT_EQ(overCatalogue.examined, c.stop);
-    ASSERT_TRUE(overCatalogue.shown);
-    EXPECT_EQ(cardsOf(*overCatalogue.shown), cardsOf(list));
+    const FilterKeys listKeys(list);
+    for (const FilterKeys* keys : {static_cast<const FilterKeys*>(nullptr), &listKeys}) {
+        SCOPED_TRACE(keys != nullptr ? "with the keys" : "without keys");
+        const FilterRun overShown = applyFilter(list, CardList(), false, byEdition, keys);
+        ASSERT_TRUE(overShown.error);
+        EXPECT_EQ(overShown.error->what(), expected);
+        EXPECT_EQ(overShown.examined, c.stop);
+        EXPECT_FALSE(overShown.shown);
+        const FilterRun overCatalogue = applyFilter(CardList(), list, true, byEdition, keys);
+        ASSERT_TRUE(overCatalogue.error);
+        EXPECT_EQ(overCatalogue.error->what(), expected);
+        EXPECT_EQ(overCatalogue.examined, c.stop);
+        ASSERT_TRUE(overCatalogue.shown);
+        EXPECT_EQ(cardsOf(*overCatalogue.shown), cardsOf(list));
 
-    // A field the short cards do have: no stop.
-    const FilterQuery byColour = makeFilterQuery(kColor, "e", kFilterContains, kFilterAnd);
-    const CardList kept = filterCards(list, byColour);
-    EXPECT_EQ(cardsOf(kept), passingOneByOne(list, byColour));
+        // A field the short cards do have: no stop.
+        const FilterQuery byColour = makeFilterQuery(kColor, "e", kFilterContains, kFilterAnd);
+        const CardList kept = filterCards(list, byColour, keys);
+        EXPECT_EQ(cardsOf(kept), passingOneByOne(list, byColour));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

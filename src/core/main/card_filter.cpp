@@ -1,9 +1,11 @@
 #include "core/main/card_filter.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/catalogue/card_field.h"
 #include "core/catalogue/text.h"
+#include "core/main/name_search.h"
 #include "core/parallel/work_parts.h"
 
 namespace tessar {
@@ -42,13 +44,28 @@ bool holdsFolded(std::string_view text, char folded) {
     return found;
 }
 
+// What the word of a card's field tells of the test: it fails, it passes, or only the text can
+// tell.
+enum class KeyAnswer { kFails, kPasses, kRead };
+
+bool isAsciiTerm(std::string_view term) {
+    return std::all_of(term.begin(), term.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // The query's test of a field's text, with its modes and terms looked at once for a whole run.
 class FieldTest {
 public:
     explicit FieldTest(const FilterQuery& query)
         : m_begins(query.matchMode == kFilterBegins), m_all(query.andOrMode == kFilterAnd) {
-        for (const std::string& term : query.foldedTerms)
-            m_terms.push_back({term, term.size() == 1 && onlyAsciiFoldsTo(term.front())});
+        for (const std::string& term : query.foldedTerms) {
+            Term t{term, term.size() == 1 && onlyAsciiFoldsTo(term.front()), {}, 0};
+            if (!term.empty() && isAsciiTerm(term)) {
+                t.holds = NameKeys::textKey(term);
+                t.start = FilterKeys::startKey(term);
+            }
+            m_terms.push_back(t);
+        }
     }
 
     // All terms match (and) or one does (or); the first term that decides ends the test.
@@ -58,10 +75,39 @@ public:
         return m_all;
     }
 
+    // Whether the words of the fields (FilterKeys) decide every term, but for the few fields
+    // whose start is unknown.
+    bool decidedByKeys() const {
+        return std::all_of(m_terms.begin(), m_terms.end(), [this](const Term& term) {
+            if (term.text.empty()) return true;
+            if (!term.holds) return false;
+            return m_begins ? term.text.size() <= FilterKeys::kStartBytes : term.holds->decisive;
+        });
+    }
+
+    // The same test told from the field's word, for a test decidedByKeys(): kRead only for a
+    // field whose start is unknown.
+    KeyAnswer answer(std::uint64_t fieldKey) const {
+        bool read = false;
+        for (const Term& term : m_terms) {
+            const KeyAnswer one = answer(fieldKey, term);
+            if (one == KeyAnswer::kRead) {
+                read = true;
+            } else if ((one == KeyAnswer::kPasses) != m_all) {
+                return one;
+            }
+        }
+        if (read) return KeyAnswer::kRead;
+        return m_all ? KeyAnswer::kPasses : KeyAnswer::kFails;
+    }
+
 private:
     struct Term {
         std::string_view text;
         bool asciiByte;  // a single byte that no character outside ASCII folds to
+        // For a term of ASCII characters: its key as NameKeys reads it, and its start.
+        std::optional<NameKeys::Text> holds;
+        std::uint64_t start;
     };
 
     // Fields up to this long are searched for a one-byte term byte by byte.
@@ -73,6 +119,24 @@ private:
         if (term.asciiByte && value.size() <= kShortField)
             return holdsFolded(value, term.text.front());
         return containsFolded(value, term.text);
+    }
+
+    KeyAnswer answer(std::uint64_t fieldKey, const Term& term) const {
+        if (term.text.empty()) return KeyAnswer::kFails;
+        if (m_begins) return startAnswer(fieldKey, term);
+        return NameKeys::mayMatch(fieldKey, *term.holds, kSearchContains) ? KeyAnswer::kPasses
+                                                                          : KeyAnswer::kFails;
+    }
+
+    // Whether the field whose start is `fieldStart` begins with the term, which is no longer
+    // than a start.
+    static KeyAnswer startAnswer(std::uint64_t fieldStart, const Term& term) {
+        if (fieldStart == FilterKeys::kUnknownStart) return KeyAnswer::kRead;
+        // The count is below kStartBytes only for a field that short.
+        if ((fieldStart >> FilterKeys::kStartCountShift) < term.text.size())
+            return KeyAnswer::kFails;
+        const std::uint64_t bytes = (std::uint64_t{1} << (8 * term.text.size())) - 1;
+        return ((fieldStart ^ term.start) & bytes) == 0 ? KeyAnswer::kPasses : KeyAnswer::kFails;
     }
 
     std::vector<Term> m_terms;
@@ -95,9 +159,18 @@ struct Scan {
     std::size_t examined = 0;
 };
 
-Scan scanCards(const CardList& source, const FilterQuery& query) {
+// The words of the compared field when they were made from `source` and decide the test, else
+// null.
+const std::uint64_t* keysFor(const CardList& source, const FilterQuery& query,
+                             const FieldTest& test, const FilterKeys* keys) {
+    if (keys == nullptr || keys->stamp() != source.stamp() || !test.decidedByKeys()) return nullptr;
+    return keys->of(query.fieldIndex, query.matchMode);
+}
+
+Scan scanCards(const CardList& source, const FilterQuery& query, const FilterKeys* filterKeys) {
     const FieldTest test(query);
     const std::size_t field = query.fieldIndex;
+    const std::uint64_t* const keys = keysFor(source, query, test, filterKeys);
     const std::vector<WorkPart> parts = splitPositions(source.count(), kCardsPerPart);
     Scan scan{std::vector<std::vector<std::size_t>>(parts.size()), source.count()};
     // Where each part stopped: its end, or the first card there lacking the field.
@@ -107,6 +180,20 @@ Scan scanCards(const CardList& source, const FilterQuery& query) {
         // Room for every card of the part: the positions are never moved while they grow.
         kept.reserve(part.end - part.begin);
         const auto cards = source.begin();
+        if (keys != nullptr) {
+            for (std::size_t i = part.begin; i < part.end; ++i) {
+                if (keys[i] == FilterKeys::kNoField) {
+                    stops[part.index] = i;
+                    return;
+                }
+                const KeyAnswer answer = test.answer(keys[i]);
+                if (answer == KeyAnswer::kPasses ||
+                    (answer == KeyAnswer::kRead && test.passes(cards[i]->fieldOrEmpty(field))))
+                    kept.push_back(i);
+            }
+            stops[part.index] = part.end;
+            return;
+        }
         // The field texts of consecutive cards lie apart in memory at uneven steps, which the
         // processor does not foresee: each card's text is asked for a few cards ahead.
         constexpr std::size_t kAhead = 16;
@@ -144,14 +231,55 @@ bool CardPassesFilter(const Card& card, const FilterQuery& query) {
     return FieldTest(query).passes(comparedField(card, query.fieldIndex));
 }
 
-CardList filterCards(const CardList& source, const FilterQuery& query) {
-    return keptCards(source, query, scanCards(source, query));
+FilterKeys::FilterKeys(const CardList& list) : m_stamp(list.stamp()) {
+    std::array<std::size_t, kFilterFields> fields{};
+    for (int item = 0; item < kFilterFields; ++item) {
+        const auto f = static_cast<std::size_t>(item);
+        fields[f] = filterFieldIndex(item);
+        m_holds[f].reserve(list.count());
+        m_starts[f].reserve(list.count());
+    }
+    // Card after card, so that each card's texts are read from memory once for all fields.
+    for (const Card* card : list)
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            if (fields[f] >= card->fieldCount()) {
+                m_holds[f].push_back(kNoField);
+                m_starts[f].push_back(kNoField);
+                continue;
+            }
+            const std::string_view text = card->fieldOrEmpty(fields[f]);
+            m_holds[f].push_back(NameKeys::keyOf(text));
+            m_starts[f].push_back(startKey(text));
+        }
+}
+
+std::uint64_t FilterKeys::startKey(std::string_view text) {
+    const std::size_t count = std::min(text.size(), kStartBytes);
+    std::uint64_t key = static_cast<std::uint64_t>(count) << kStartCountShift;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) return kUnknownStart;
+        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(foldAscii(text[i])))
+               << (8 * i);
+    }
+    return key;
+}
+
+const std::uint64_t* FilterKeys::of(std::size_t index, int matchMode) const {
+    const auto& words = matchMode == kFilterBegins ? m_starts : m_holds;
+    for (int item = 0; item < kFilterFields; ++item)
+        if (filterFieldIndex(item) == index) return words[static_cast<std::size_t>(item)].data();
+    return nullptr;
+}
+
+CardList filterCards(const CardList& source, const FilterQuery& query, const FilterKeys* keys) {
+    return keptCards(source, query, scanCards(source, query, keys));
 }
 
 FilterRun applyFilter(const CardList& shown, const CardList& catalogue, bool wholeCatalogue,
-                      const FilterQuery& query) {
+                      const FilterQuery& query, const FilterKeys* keys) {
     const CardList& source = wholeCatalogue ? catalogue : shown;
-    const Scan scan = scanCards(source, query);
+    const Scan scan = scanCards(source, query, keys);
     try {
         return {keptCards(source, query, scan), {}, scan.examined};
     } catch (const FilterError& e) {

@@ -50,19 +50,6 @@ std::uint64_t firstKey(int asciiFold) {
     return static_cast<std::uint64_t>(asciiFold + 1) << 56;
 }
 
-std::uint64_t nameKey(std::string_view name) {
-    std::uint64_t key = firstKey(asciiFoldOf(name));
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        if (c < 0x80) {
-            key |= characterBit(c);
-        } else if (const int folded = asciiFoldOf(name.substr(i)); folded >= 0) {
-            key |= characterBit(folded);
-        }
-    }
-    return key;
-}
-
 // The positions of `list` at(0), ..., at(count - 1) whose names match, in that order; the
 // names of an ASCII text are read only where their keys do not already tell.
 template <typename At>
@@ -90,8 +77,21 @@ void scanNames(PositionScan& scan, const CardList& list, const NameKeys* keys, s
 
 NameKeys::NameKeys(const CardList& list) : m_keys(list.count()), m_stamp(list.stamp()) {
     runParts(splitPositions(list.count(), kNamesPerPart), [&](const WorkPart& part) {
-        for (std::size_t i = part.begin; i < part.end; ++i) m_keys[i] = nameKey(list.at(i).name());
+        for (std::size_t i = part.begin; i < part.end; ++i) m_keys[i] = keyOf(list.at(i).name());
     });
+}
+
+std::uint64_t NameKeys::keyOf(std::string_view text) {
+    std::uint64_t key = firstKey(asciiFoldOf(text));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            key |= characterBit(c);
+        } else if (const int folded = asciiFoldOf(text.substr(i)); folded >= 0) {
+            key |= characterBit(folded);
+        }
+    }
+    return key;
 }
 
 NameKeys::Text NameKeys::textKey(std::string_view asciiText) {

@@ -37,6 +37,9 @@ public:
     // Made in parts on the allowed threads.
     explicit NameKeys(const CardList& list);
 
+    // The key of a name, or of any other text read the same way.
+    static std::uint64_t keyOf(std::string_view text);
+
     // The stamp of the list they were made from, 0 for none.
     std::uint64_t stamp() const { return m_stamp; }
 

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <algorithm>
+#include <chrono>
+#include <new>
 #include <thread>
 
 #include "core/catalogue/catalogue_loading.h"
@@ -211,6 +213,15 @@ void Ttessarf::takeCatalogue() {
                   if (std::this_thread::get_id() != windowThread) giveWayToWindows();
                   return std::make_shared<const CatalogueIndex>(m_lidef);
               }).share();
+    // Filters read them once they are made; until then they read the fields.
+    m_filterKeys = std::async(std::launch::async | std::launch::deferred, [this, windowThread] {
+                       if (std::this_thread::get_id() != windowThread) giveWayToWindows();
+                       try {
+                           return std::make_shared<const FilterKeys>(m_lidef);
+                       } catch (const std::bad_alloc&) {
+                           return std::shared_ptr<const FilterKeys>();
+                       }
+                   }).share();
     QString error;
     if (loaded.failure) {
         try {
@@ -367,7 +378,10 @@ void Ttessarf::bapplyClick() {
     if (!source.empty()) progress->setMaximum(std::max(1, static_cast<int>(source.count()) - 1));
     // The run's parts go on other threads, which may not touch the bar, and it is over within a
     // frame or two: the bar is told where the run got to when it is over.
-    const FilterRun run = applyFilter(m_lv1, m_lidef, wholeCatalogue, query);
+    const bool keysMade = m_filterKeys.valid() && m_filterKeys.wait_for(std::chrono::seconds(0)) ==
+                                                      std::future_status::ready;
+    const FilterRun run =
+        applyFilter(m_lv1, m_lidef, wholeCatalogue, query, keysMade ? filterKeys() : nullptr);
     if (run.shown) replaceShownCards(*run.shown);
     if (run.error) {
         progress->setValue(static_cast<int>(run.examined));

@@ -24,6 +24,7 @@ class CardTableModel;
 class Dialogs;
 class DetailsPanel;
 class EditionIconList;
+class FilterKeys;
 class LetteringGlowCorner;
 class OptionsPanel;
 class ScreenOverlay;
@@ -51,6 +52,12 @@ public:
     // The catalogue's names for the deck look-up, made once on a thread after loading: the
     // first call waits for them. Throws what making them threw.
     const CatalogueIndex& catalogueNames() const { return *m_names.get(); }
+    // The catalogue's filter keys, made on a thread after loading: the first call waits for
+    // them; null before loading or when there was no room for them. The filter does not wait:
+    // until they are made it reads the fields themselves.
+    const FilterKeys* filterKeys() const {
+        return m_filterKeys.valid() ? m_filterKeys.get().get() : nullptr;
+    }
     const EditionIconList& iml1() const { return *m_iml1; }
 
     // The current card: the focused row of the card table, or null.
@@ -115,6 +122,7 @@ private:
     // Not changed after loading: the name index is made from it on a thread.
     CardList m_lidef;
     std::shared_future<std::shared_ptr<const CatalogueIndex>> m_names;
+    std::shared_future<std::shared_ptr<const FilterKeys>> m_filterKeys;
     std::unique_ptr<EditionIconList> m_iml1;
     NameSearch m_search;
 
