@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,73 @@ TEST(CardList, ACopyFindsItsCardAmongCardsTakingNoRoom) {
     EXPECT_EQ(all.at(3).fieldCount(), 2u);
     EXPECT_EQ(all.at(4).name(), "Bear");
     EXPECT_EQ(all.at(5).field(0), "Tide");
+}
+
+// A builder writes each card straight into the memory its store keeps, and moves what it wrote
+// of a store on when the room ahead runs out: inside a name or a field, where a card with more
+// than ten fields needs more room for its field ends, or where the records go. A builder on
+// the heap starts with little room, so these cards run out of it in each of those places;
+// every card of every store made in turn still reads as it was added, and a copy of it still
+// finds it.
+TEST(CardStoreBuilder, CardsReadAsAddedWhereverTheRoomRunsOut) {
+    struct Shape {
+        std::size_t nameSize;
+        std::size_t fields;
+        std::size_t fieldSize;
+    };
+    const std::vector<Shape> shapes{{0, 0, 0},   {3, 1, 0},     {40, 10, 7}, {0, 11, 1},
+                                    {5, 25, 30}, {300, 2, 500}, {1, 9, 0},   {17, 10, 64}};
+    struct Added {
+        std::string name;
+        std::vector<std::string> fields;
+    };
+    // A text no other part of the test has: its bytes tell which store, card and part it is.
+    const auto textOf = [](std::size_t size, std::size_t store, std::size_t card,
+                           std::size_t part) {
+        std::string text(size, ' ');
+        for (std::size_t i = 0; i < size; ++i)
+            text[i] = static_cast<char>('!' + (store * 31 + card * 7 + part * 3 + i) % 90);
+        return text;
+    };
+    CardStoreBuilder builder;
+    std::vector<std::shared_ptr<CardStore>> stores;
+    std::vector<std::vector<Added>> added;
+    for (std::size_t store = 0; store < 6; ++store) {
+        // Some stores are begun with a hint of the room they take, too small or none at all.
+        if (store % 2 == 1) builder.reserve(store * 40);
+        std::vector<Added>& cards = added.emplace_back();
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const Shape& shape = shapes[(i + store) % shapes.size()];
+            Added card{textOf(shape.nameSize, store, i, 0), {}};
+            builder.startCard(card.name);
+            for (std::size_t f = 0; f < shape.fields; ++f) {
+                const std::string field = textOf(shape.fieldSize + f % 3, store, i, f + 1);
+                builder.appendText(std::string_view(field).substr(0, field.size() / 2));
+                builder.appendText(std::string_view(field).substr(field.size() / 2));
+                builder.endField();
+                card.fields.push_back(field);
+            }
+            cards.push_back(std::move(card));
+        }
+        stores.push_back(builder.finish(static_cast<int>(store)));
+    }
+    for (std::size_t store = 0; store < stores.size(); ++store) {
+        CardList all;
+        all.appendAll(stores[store]);
+        ASSERT_EQ(all.count(), added[store].size());
+        for (std::size_t i = 0; i < all.count(); ++i) {
+            SCOPED_TRACE(testing::Message() << "store " << store << ", card " << i);
+            const Card& card = all.at(i);
+            EXPECT_EQ(card.name(), added[store][i].name);
+            ASSERT_EQ(card.fieldCount(), added[store][i].fields.size());
+            for (std::size_t f = 0; f < card.fieldCount(); ++f)
+                EXPECT_EQ(card.field(f), added[store][i].fields[f]);
+            EXPECT_EQ(card.editionIcon(), static_cast<int>(store));
+            CardList copies;
+            copies.append(Card(card));
+            EXPECT_EQ(copies.ptrAt(0), all.ptrAt(i));
+        }
+    }
 }
 
 }  // namespace

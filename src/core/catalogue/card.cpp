@@ -80,77 +80,113 @@ CardStore::~CardStore() {
 
 CardStoreBuilder::CardStoreBuilder(std::shared_ptr<CardArena> arena) : m_arena(std::move(arena)) {}
 
+namespace {
+
+// The field ends each card has room for before its name: a well-formed card's. A card with
+// fewer leaves the first ones unused; one with more moves its texts on when it is done.
+constexpr std::size_t kEndsBeforeName = Card::kWellFormedFields;
+constexpr std::size_t kEndBytes = sizeof(std::uint32_t);
+// The least a region taken from an arena holds: several spoiler files' cards.
+constexpr std::size_t kArenaRegion = std::size_t{32} << 20;
+constexpr std::size_t kHeapRegion = 256;
+constexpr std::size_t kStoreAlign = alignof(std::max_align_t);
+
+std::size_t roundUp(std::size_t n, std::size_t to) {
+    return (n + to - 1) / to * to;
+}
+
+}  // namespace
+
+void CardStoreBuilder::moveStore(std::size_t bytes) {
+    const std::size_t wanted = m_pos + bytes;
+    // Twice what is wanted, so that a store outgrowing its guess moves only a few times.
+    const std::size_t size = std::max(m_arena ? kArenaRegion : kHeapRegion, wanted * 2);
+    CardArena::Block region = m_arena ? m_arena->allocate(size) : heapBlock(size);
+    if (m_pos > 0) std::memcpy(region.data, m_base, m_pos);
+    m_region = std::move(region);
+    m_regionSize = size;
+    m_storeStart = 0;
+    m_base = m_region.data;
+    m_room = size;
+}
+
 void CardStoreBuilder::add(std::string_view name, std::string_view texts,
                            std::span<const std::uint32_t> ends) {
     startCard(name);
-    m_cards.back().fieldCount = static_cast<std::uint32_t>(ends.size());
-    m_texts.append(texts.substr(0, ends.empty() ? 0 : ends.back()));
-    m_ends.insert(m_ends.end(), ends.begin(), ends.end());
+    appendText(texts.substr(0, ends.empty() ? 0 : ends.back()));
+    m_ends.assign(ends.begin(), ends.end());
 }
 
 void CardStoreBuilder::startCard(std::string_view name) {
-    m_cards.push_back({static_cast<std::uint32_t>(name.size()), 0});
-    m_texts.append(name);
-    m_cardTexts = m_texts.size();
+    endCard();
+    const std::size_t place = roundUp(m_pos, kEndBytes);
+    const std::size_t bytes = kEndsBeforeName * kEndBytes + name.size();
+    if (place + bytes > m_room) moveStore(place - m_pos + bytes);
+    m_pos = place + kEndsBeforeName * kEndBytes;
+    std::memcpy(m_base + m_pos, name.data(), name.size());
+    m_pos += name.size();
+    m_cardText = m_pos;
+    m_cards.push_back({m_pos, static_cast<std::uint32_t>(name.size()), 0});
+    m_ends.clear();
+    m_inCard = true;
+}
+
+void CardStoreBuilder::endCard() {
+    if (!m_inCard) return;
+    m_inCard = false;
+    Placed& card = m_cards.back();
+    const std::size_t count = m_ends.size();
+    card.fieldCount = static_cast<std::uint32_t>(count);
+    std::size_t name = card.text - card.nameSize;
+    if (count > kEndsBeforeName) {
+        const std::size_t more = (count - kEndsBeforeName) * kEndBytes;
+        if (more > m_room - m_pos) moveStore(more);
+        std::memmove(m_base + name + more, m_base + name, m_pos - name);
+        m_pos += more;
+        card.text += more;
+        name += more;
+    }
+    std::memcpy(m_base + name - count * kEndBytes, m_ends.data(), count * kEndBytes);
 }
 
 std::shared_ptr<CardStore> CardStoreBuilder::finish(int editionIcon) {
-    // One block: the records, then for each card in turn its field ends, its name and its
-    // fields, filled up to a multiple of 4 bytes so that the next card's ends are aligned.
-    const auto placeOf = [](const Sizes& sizes, const std::uint32_t* ends) {
-        const std::size_t endBytes = sizes.fieldCount * sizeof(std::uint32_t);
-        const std::size_t textBytes =
-            sizes.nameSize + (sizes.fieldCount > 0 ? ends[sizes.fieldCount - 1] : 0);
-        return std::pair{endBytes, textBytes};
-    };
-    const auto padded = [](std::size_t bytes) {
-        constexpr std::size_t align = alignof(std::uint32_t);
-        return (bytes + align - 1) / align * align;
-    };
+    endCard();
+    // The records follow the last card.
+    const std::size_t records = roundUp(m_pos, alignof(Card));
     const std::size_t recordBytes = m_cards.size() * sizeof(Card);
-    std::size_t bytes = recordBytes;
-    const std::uint32_t* end = m_ends.data();
-    for (const Sizes& sizes : m_cards) {
-        const auto [endBytes, textBytes] = placeOf(sizes, end);
-        bytes += padded(endBytes + textBytes);
-        end += sizes.fieldCount;
-    }
-    CardArena::Block memory = m_arena ? m_arena->allocate(bytes) : heapBlock(bytes);
-
-    std::shared_ptr<CardStore> store(new CardStore(editionIcon, std::move(memory)));
-    store->m_cards = reinterpret_cast<Card*>(store->m_memory.data);
-    char* place = store->m_memory.data + recordBytes;
-    const char* text = m_texts.data();
-    end = m_ends.data();
-    for (const Sizes& sizes : m_cards) {
-        const auto [endBytes, textBytes] = placeOf(sizes, end);
-        std::copy(end, end + sizes.fieldCount, reinterpret_cast<std::uint32_t*>(place));
-        std::memcpy(place + endBytes, text, textBytes);
+    if (records + recordBytes > m_room) moveStore(records - m_pos + recordBytes);
+    std::shared_ptr<CardStore> store(new CardStore(editionIcon, {m_base, m_region.holder}));
+    store->m_cards = reinterpret_cast<Card*>(m_base + records);
+    for (const Placed& placed : m_cards) {
         Card* const card = new (store->m_cards + store->m_count) Card;
         ++store->m_count;
-        card->m_nameSize = sizes.nameSize;
-        card->m_text = place + endBytes + sizes.nameSize;
-        card->m_fieldCount = sizes.fieldCount;
+        card->m_nameSize = placed.nameSize;
+        card->m_text = m_base + placed.text;
+        card->m_fieldCount = placed.fieldCount;
         card->m_store = store.get();
-        place += padded(endBytes + textBytes);
-        text += textBytes;
-        end += sizes.fieldCount;
     }
-    clear();
+    // The next store starts after this one in the same region.
+    m_storeStart =
+        std::min(m_regionSize, m_storeStart + roundUp(records + recordBytes, kStoreAlign));
+    m_base = m_region.data + m_storeStart;
+    m_room = m_regionSize - m_storeStart;
+    m_pos = 0;
+    m_cards.clear();
+    m_ends.clear();
     return store;
 }
 
 void CardStoreBuilder::clear() {
-    m_texts.clear();
-    m_ends.clear();
+    m_pos = 0;
     m_cards.clear();
-    m_cardTexts = 0;
+    m_ends.clear();
+    m_inCard = false;
 }
 
 const Card& CardStore::own(const Card& card) const {
-    // The store's cards lie in the order of their places (a card without a name or fields takes
-    // no room, so it starts where the next one does, but its fields start earlier); two cards
-    // alike in both are alike in every text, so either serves.
+    // The store's cards lie in the order of their places (a card without a name or fields may
+    // start where the next one's ends do, but its fields start earlier); two cards alike in
+    // both are alike in every text, so either serves.
     const std::less<const void*> before;
     const auto it =
         std::lower_bound(m_cards, m_cards + m_count, card, [&](const Card& a, const Card& b) {

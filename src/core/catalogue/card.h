@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
@@ -119,27 +120,34 @@ private:
     TextEncoding m_fileEncoding = TextEncoding::Utf8;
 };
 
-// Collects cards and makes them into a store. It keeps the room of its buffers from store to
-// store, so a thread reading file after file writes into memory it has already touched, and
+// Collects cards and makes them into a store. The cards are written straight into the memory
+// the store will keep: for each card its field ends, its name and its fields, with the records
+// after the last card once the count is known. A builder writes store after store into one
+// region of memory, so a thread reading file after file writes on from where it stopped, and
 // each store takes only the memory its cards need.
 class CardStoreBuilder {
 public:
-    // Stores are made in `arena` when one is given, else on the heap.
+    // Regions are taken from `arena` when one is given, else from the heap.
     explicit CardStoreBuilder(std::shared_ptr<CardArena> arena = nullptr);
 
+    // Makes room for about this many bytes of cards ahead (a hint: more are taken as needed).
+    void reserve(std::size_t bytes) {
+        if (bytes > m_room - m_pos) moveStore(bytes);
+    }
     // Adds a card whose fields lie back to back in `texts`, field i ending at ends[i] (bytes
     // past the last end are not kept).
     void add(std::string_view name, std::string_view texts, std::span<const std::uint32_t> ends);
     // Adds a card one field at a time: start it with its name, append each field's text in one
     // or more pieces and end the field.
     void startCard(std::string_view name);
-    void appendText(std::string_view piece) { m_texts.append(piece); }
-    void endField() {
-        m_ends.push_back(static_cast<std::uint32_t>(m_texts.size() - m_cardTexts));
-        ++m_cards.back().fieldCount;
+    void appendText(std::string_view piece) {
+        if (piece.size() > m_room - m_pos) moveStore(piece.size());
+        std::memcpy(m_base + m_pos, piece.data(), piece.size());
+        m_pos += piece.size();
     }
+    void endField() { m_ends.push_back(static_cast<std::uint32_t>(m_pos - m_cardText)); }
     // The fields the card last started has so far.
-    std::size_t lastCardFields() const { return m_cards.back().fieldCount; }
+    std::size_t lastCardFields() const { return m_ends.size(); }
     // The cards added since the last store was made, as a store of their own; the builder is
     // empty again after it.
     std::shared_ptr<CardStore> finish(int editionIcon);
@@ -147,16 +155,29 @@ public:
     void clear();
 
 private:
-    struct Sizes {
+    // Where a card lies in the store being filled, from the store's start.
+    struct Placed {
+        std::size_t text;
         std::uint32_t nameSize;
         std::uint32_t fieldCount;
     };
 
+    // Puts the field ends of the card being filled before its name.
+    void endCard();
+    // Moves what is written of the store into a new region with room for `bytes` more.
+    void moveStore(std::size_t bytes);
+
     std::shared_ptr<CardArena> m_arena;
-    std::string m_texts;  // each card's name, then its fields
-    std::vector<std::uint32_t> m_ends;
-    std::vector<Sizes> m_cards;
-    std::size_t m_cardTexts = 0;  // where the texts of the card last started begin
+    CardArena::Block m_region;
+    std::size_t m_regionSize = 0;
+    std::size_t m_storeStart = 0;  // where the store being filled starts in the region
+    char* m_base = nullptr;        // the start of the store being filled
+    std::size_t m_room = 0;        // the bytes from m_base to the end of the region
+    std::size_t m_pos = 0;         // the bytes written from m_base
+    std::vector<Placed> m_cards;
+    std::vector<std::uint32_t> m_ends;  // of the card being filled
+    std::size_t m_cardText = 0;         // where the fields of the card being filled start
+    bool m_inCard = false;
 };
 
 inline int Card::editionIcon() const {

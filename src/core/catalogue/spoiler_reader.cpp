@@ -371,6 +371,9 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
                                                              CardStoreBuilder& builder,
                                                              RecordListener* listener) {
     builder.clear();  // what a read that failed may have left
+    // The cards of a spoiler file take less room than its text (the keys go), so that much
+    // room ahead is nearly always enough.
+    builder.reserve(text.size() + text.size() / 4);
     LineReader reader(text);
     std::string_view line;
     std::string name;
