@@ -5,6 +5,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -98,6 +103,131 @@ INSTANTIATE_TEST_SUITE_P(
             "Save",
             [](Dialogs& d, QWidget* w) { d.saveFileName({QStringLiteral("Save deck as")}, w); }}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// One question for a file of a run on the same dialogs, what its dialog shows, and the answer.
+struct FileQuestion {
+    const char* what;
+    bool save;
+    Dialogs::FileDialogSpec spec;  // folder: a subfolder of the test's folder
+    QString shownFile;             // selected when it opens, in its folder; empty for none
+    QString typed;                 // then typed as the answer; empty to cancel
+    QString chosen;                // the answer, in the folder; empty for a cancel
+    bool completes = false;        // the typed name is that of a file in the folder
+};
+
+// The file dialog is kept from question to question: each opens as asked, whatever the one
+// before it set, typed or answered.
+TEST(QtFileDialogs, EachQuestionOpensAsAskedWhateverTheLastLeft) {
+    const QString deckFilter = QStringLiteral("Decks");
+    const QString tsd = QStringLiteral("*.tsd");
+    const QString suffix = QStringLiteral("tsd");
+    const FileQuestion questions[] = {
+        {"first open, a name offered",
+         false,
+         {QStringLiteral("Load deck"), deckFilter, tsd, suffix, QStringLiteral("a"),
+          QStringLiteral("old.tsd")},
+         QStringLiteral("old.tsd"),
+         QStringLiteral("burn.tsd"),
+         QStringLiteral("burn.tsd"),
+         true},
+        {"save elsewhere, no name offered, a name without suffix typed",
+         true,
+         {QStringLiteral("Save deck as"), deckFilter, tsd, suffix, QStringLiteral("b"), {}, true},
+         {},
+         QStringLiteral("new"),
+         QStringLiteral("new.tsd")},
+        {"open with no name offered and no suffix: nothing left of the save",
+         false,
+         {QStringLiteral("Open"),
+          QStringLiteral("Any"),
+          QStringLiteral("*"),
+          {},
+          QStringLiteral("a")},
+         {},
+         QStringLiteral("plain"),
+         QStringLiteral("plain")},
+        {"cancelled after typing",
+         false,
+         {QStringLiteral("Load deck"), deckFilter, tsd, suffix, QStringLiteral("b")},
+         {},
+         {},
+         {}},
+        {"the typed name of the cancelled one is not offered",
+         false,
+         {QStringLiteral("Load deck"), deckFilter, tsd, suffix, QStringLiteral("b")},
+         {},
+         QStringLiteral("x.tsd"),
+         QStringLiteral("x.tsd")},
+    };
+
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("a")));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("b")));
+    QFile burn(root.filePath(QStringLiteral("a/burn.tsd")));
+    ASSERT_TRUE(burn.open(QIODevice::WriteOnly));
+    burn.close();
+    QWidget window;
+    window.show();
+    QtDialogs dialogs(&window);
+    for (const FileQuestion& q : questions) {
+        SCOPED_TRACE(q.what);
+        Dialogs::FileDialogSpec spec = q.spec;
+        const QString folder = root.filePath(spec.folder);
+        spec.folder = folder;
+        struct Seen {
+            bool open = false;
+            QString title;
+            QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+            QStringList selected;
+            QString defaultSuffix;
+            bool confirms = false;
+        } seen;
+        bool completing = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            seen = {true,
+                    dialog->windowTitle(),
+                    dialog->acceptMode(),
+                    dialog->selectedFiles(),
+                    dialog->defaultSuffix(),
+                    !dialog->testOption(QFileDialog::DontConfirmOverwrite)};
+            // A cancelled question leaves what was typed in the box. The name of a file in
+            // the folder opens the list of names that complete it, once the folder is read.
+            auto* name = dialog->findChild<QLineEdit*>();
+            if (q.completes) {
+                const auto* files = dialog->findChild<QFileSystemModel*>();
+                completing =
+                    QTest::qWaitFor([&] { return files->rowCount(files->index(folder)) > 0; });
+            }
+            QTest::keyClicks(name, q.typed.isEmpty() ? QStringLiteral("typed") : q.typed);
+            if (completing)
+                completing = QTest::qWaitFor([] { return QApplication::activePopupWidget(); });
+            if (q.typed.isEmpty())
+                dialog->reject();
+            else
+                QTest::keyClick(name, Qt::Key_Return);
+        });
+        const std::optional<QString> chosen =
+            q.save ? dialogs.saveFileName(spec, &window) : dialogs.openFileName(spec, &window);
+        ASSERT_TRUE(seen.open);
+        EXPECT_EQ(completing, q.completes);
+        // Nothing of the dialog is left to take the next click.
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(seen.title, spec.title);
+        EXPECT_EQ(seen.mode, q.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        // With no file selected, the dialog's folder stands for its selection.
+        EXPECT_EQ(seen.selected,
+                  QStringList{q.shownFile.isEmpty() ? folder : QDir(folder).filePath(q.shownFile)});
+        EXPECT_EQ(seen.defaultSuffix, spec.defaultSuffix);
+        EXPECT_EQ(seen.confirms, spec.confirmOverwrite);
+        if (q.chosen.isEmpty())
+            EXPECT_FALSE(chosen.has_value());
+        else
+            EXPECT_EQ(chosen, QDir(folder).filePath(q.chosen));
+    }
+}
 
 struct KeyCase {
     const char* name;

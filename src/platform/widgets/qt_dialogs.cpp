@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "platform/widgets/topmost.h"
@@ -33,22 +34,43 @@ bool askYesNo(QWidget* parent, QMessageBox::Icon icon, const QString& title, con
            QMessageBox::Yes;
 }
 
-std::optional<QString> runFileDialog(const Dialogs::FileDialogSpec& spec, bool save,
-                                     QWidget* parent) {
-    QFileDialog dialog(parent, spec.title, spec.folder);
+}  // namespace
+
+QtDialogs::~QtDialogs() {
+    // Still here when it belongs to no window, or to one that outlives this object.
+    delete m_fileDialog;
+}
+
+std::optional<QString> QtDialogs::runFileDialog(const FileDialogSpec& spec, bool save,
+                                                QWidget* parent) {
+    if (m_fileDialog == nullptr) {
+        m_fileDialog = new QFileDialog(parent);
+        // AnyFile lets the open dialog take a typed name of a file that does not exist.
+        m_fileDialog->setFileMode(QFileDialog::AnyFile);
+    } else if (m_fileDialog->parentWidget() != parent) {
+        m_fileDialog->setParent(parent, m_fileDialog->windowFlags());
+    }
+    QFileDialog& dialog = *m_fileDialog;
+    // Everything a question sets is set again, so nothing of the last one stays.
+    dialog.setWindowTitle(spec.title);
+    dialog.setDirectory(spec.folder);
     standAboveTopmost(&dialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // AnyFile lets the open dialog take a typed name of a file that does not exist.
-    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(spec.filterName + QStringLiteral(" (") + spec.pattern + u')');
     dialog.setDefaultSuffix(spec.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);
-    if (!spec.fileName.isEmpty()) dialog.selectFile(spec.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    // Selecting no file leaves the name box as it was: it is emptied.
+    if (!spec.fileName.isEmpty())
+        dialog.selectFile(spec.fileName);
+    else if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->clear();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The name box's list of completions can stay open when the dialog closes, and an open
+    // popup would take the next click anywhere for itself: it goes with the dialog.
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->hide();
+    if (!accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }
-
-}  // namespace
 
 QWidget* QtDialogs::ownerWindow(QWidget* owner) const {
     // A hidden window cannot hold a dialog: then the one the user is working in does.
