@@ -87,14 +87,12 @@ void AnalysisWindow::countAndShow(const CardList& counted, AnalysisPass (*count)
     for (ListBox* list : lists) list->setRows({}, {});
     // Copied here: the list may change while the count runs.
     m_pending = PendingCount{m_counts.start(counted, count), stamp, count, lists, labels};
-    setCursor(Qt::BusyCursor);
 }
 
 void AnalysisWindow::showResult(const std::shared_ptr<BackgroundCount::Result>& result) {
     if (!m_pending || !m_counts.current(result->ticket)) return;
     const PendingCount pending = std::move(*m_pending);
     m_pending.reset();
-    unsetCursor();
     if (result->error) {
         try {
             std::rethrow_exception(result->error);
@@ -129,7 +127,6 @@ void AnalysisWindow::fill(const std::vector<ListBox*>& lists, const std::vector<
 void AnalysisWindow::dropCount() {
     m_counts.drop();
     m_pending.reset();
-    unsetCursor();
 }
 
 void AnalysisWindow::reportError(const QString& text) {

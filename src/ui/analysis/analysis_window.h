@@ -51,11 +51,11 @@ protected:
 
     // Counts a copy of the list on a thread of its own and, when the count is back, fills the
     // list boxes from the pass in order, gives the labels the pass's label texts where it has
-    // them, and reports a stop in the error box. Until then the list boxes stand empty under a
-    // busy cursor; a count overtaken by a newer one or by closing the window is not shown. The
-    // same list counted the same way again (its stamp unchanged) keeps the pass and the list
-    // boxes' rows at once, whose selection is cleared as a refill would: the labels and the
-    // stop are shown again.
+    // them, and reports a stop in the error box. Until then the list boxes stand empty (no busy
+    // cursor: the first one costs the window thread a cursor theme's loading); a count
+    // overtaken by a newer one or by closing the window is not shown. The same list counted
+    // the same way again (its stamp unchanged) keeps the pass and the list boxes' rows at once,
+    // whose selection is cleared as a refill would: the labels and the stop are shown again.
     void countAndShow(const CardList& counted, AnalysisPass (*count)(const CardList&),
                       const std::vector<ListBox*>& lists, const std::vector<QLabel*>& labels);
     // The last count shown with the list it counted; none while counting.
