@@ -1,10 +1,15 @@
 // Decks against a generated catalogue of 100,000 and 1,000,000 cards, through the catalogue's
 // name index that the program makes once after loading: a 1,000-line deck loaded through the
-// shown Deck Creator's "Load" until the window shows it, a 1,000,000-line deck read and looked
-// up, and then put in name order with the desktop's own collation. Beside them, making the
-// index itself (part of the start).
+// shown Deck Creator's "Load deck" dialog, from Return until the window shows it, beside the
+// dialog answered with Escape; a 1,000,000-line deck read and looked up, and then put in name
+// order with the desktop's own collation. Beside them, making the index itself (part of the
+// start).
 
 #include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -13,6 +18,7 @@
 #include "core/deck/deck_list.h"
 #include "large_catalogue_windows.h"
 #include "platform/text/deck_collation.h"
+#include "platform/widgets/qt_dialogs.h"
 #include "ui/deck/deck.h"
 #include "ui/main/main.h"
 
@@ -52,22 +58,44 @@ QString deckFile(std::size_t cards, std::size_t lines) {
     return path;
 }
 
-void loadThousandLineDeck(benchmark::State& state) {
+// Answers the real "Load deck" dialog of a Deck Creator on the screen: the file's name typed,
+// then `key`, timed from the key until the window has painted what follows. The Deck Creator is
+// one of its own, asking Qt's dialogs.
+void answerLoadDialog(benchmark::State& state, Qt::Key key) {
     const QString file = deckFile(sizeOf(state), 1000);
     bench::LargeCatalogueWindows& windows = bench::largeCatalogueWindows(sizeOf(state));
-    Tuserf& userf = windows.forms->userf();
-    // The Deck Creator on the screen, as the user loads into it; each load is timed until the
-    // window shows the deck.
+    QtDialogs dialogs;
+    Tuserf userf(windows.forms->forms(), dialogs, windows.folder.path());
     userf.showInFront();
     QApplication::processEvents();
     for (auto _ : state) {
-        windows.dialogs.chooseFileNext(file);
+        state.PauseTiming();
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) qFatal("no file dialog");
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(file);
+            state.ResumeTiming();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QApplication::sendEvent(name, &press);
+            QApplication::sendEvent(name, &release);
+        });
         userf.bloadClick();
         QApplication::processEvents();
         userf.repaint();
     }
     state.counters["deck"] = static_cast<double>(userf.deck().count());
-    userf.hide();
+}
+
+// What the user waits for: Return in "Load deck" until the Deck Creator shows the deck.
+void loadThousandLineDeck(benchmark::State& state) {
+    answerLoadDialog(state, Qt::Key_Return);
+}
+
+// The floor beside it: Escape in the same dialog, and the window shown again as it was.
+void cancelLoadDialog(benchmark::State& state) {
+    answerLoadDialog(state, Qt::Key_Escape);
 }
 
 void readMillionLineDeck(benchmark::State& state) {
@@ -101,6 +129,7 @@ void sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(loadThousandLineDeck)->Apply(sizes);
+BENCHMARK(cancelLoadDialog)->Apply(sizes);
 BENCHMARK(readMillionLineDeck)->Apply(sizes);
 BENCHMARK(orderMillionLineDeck)->Apply(sizes);
 BENCHMARK(makeCatalogueIndex)->Apply(sizes);
