@@ -124,6 +124,24 @@ TEST(CardList, SelectionTakesThePiecesInTurnAndChecksEachPosition) {
     EXPECT_THROW((void)chosen.selection(pastTheEnd), ListIndexError);
 }
 
+TEST(CardList, AnAssignedSelectionReplacesTheCardsOrLeavesNone) {
+    CardList list;
+    for (const char* name : {"A", "B", "C", "D"}) list.append(Card(name, kTenFields, -1));
+    CardList shown = list;
+    const std::vector<std::vector<std::size_t>> pieces{{3}, {1}};
+    shown.assignSelection(list, pieces);
+    EXPECT_EQ(names(shown), (std::vector<std::string>{"D", "B"}));
+    // From itself: the positions are those of the list before.
+    shown.assignSelection(shown, std::vector<std::vector<std::size_t>>{{1, 0, 1}});
+    EXPECT_EQ(names(shown), (std::vector<std::string>{"B", "D", "B"}));
+    // Its cards' stores are its own.
+    list.clear();
+    EXPECT_EQ(shown.at(0).field(2), "Summon Giant");
+    EXPECT_THROW(shown.assignSelection(shown, std::vector<std::vector<std::size_t>>{{0}, {3}}),
+                 ListIndexError);
+    EXPECT_TRUE(shown.empty());
+}
+
 // Long enough to be copied in parts on several threads, with pieces ending inside parts.
 TEST(CardList, ALongSelectionComesOutInOrderAndReportsTheEarliestBadPosition) {
     CardList list;

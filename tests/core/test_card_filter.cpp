@@ -166,12 +166,16 @@ TEST(CardFilter, StackedRunsKeepTheRelativeOrder) {
 }
 
 TEST(CardFilter, EmptyListGivesEmptyList) {
-    const FilterRun run = applyFilter(CardList(), catalogue(), false,
-                                      makeFilterQuery(kColor, "bl", kFilterBegins, kFilterAnd));
-    ASSERT_TRUE(run.shown);
-    EXPECT_TRUE(run.shown->empty());
+    const CardList full = catalogue();
+    CardList table;
+    CardFilter filter;
+    const FilterRun run =
+        filter.apply(table, full, false, makeFilterQuery(kColor, "bl", kFilterBegins, kFilterAnd));
+    EXPECT_EQ(run.shown, FilterRun::Shown::kKept);
     EXPECT_FALSE(run.error);
     EXPECT_EQ(run.examined, 0u);
+    filter.show(run, table, full);
+    EXPECT_TRUE(table.empty());
 }
 
 struct TermsCase {
@@ -328,7 +332,7 @@ TEST(CardFilter, ShortCardStopsTheRunAndNamesTheField) {
     const FilterQuery byEdition = makeFilterQuery(kEdition, "north", kFilterBegins, kFilterAnd);
     EXPECT_EQ(filterErrorText(list, byEdition),
               "The card \"Stone Warden\" has no \"Edition\" field, so the filter stopped there.");
-    EXPECT_EQ(applyFilter(list, list, false, byEdition).examined, 2u);
+    EXPECT_EQ(CardFilter().apply(list, list, false, byEdition).examined, 2u);
 
     // The same card passes a filter over a field it does have.
     const FilterQuery byColour = makeFilterQuery(kColor, "gr", kFilterBegins, kFilterAnd);
@@ -360,22 +364,25 @@ TEST_P(ApplyFilterTable, LeavesTheTableAsItShould) {
     CardList full = catalogue();
     // A malformed record that ended after its Card # field.
     full.append(makeCard("Stone Warden", {"Green", "G", "Wall", "0/4", "", "", "", "C", "7"}, -1));
-    CardList shown;
-    shown.append(full.ptrAt(2));  // Ember Fox
-    shown.append(full.ptrAt(8));  // Stone Warden
-    const FilterRun run = applyFilter(shown, full, c.wholeCatalogue,
-                                      makeFilterQuery(c.item, c.text, kFilterBegins, kFilterAnd));
+    // The table shows these and is changed in place, as the window's own list is.
+    CardList table;
+    table.append(full.ptrAt(2));  // Ember Fox
+    table.append(full.ptrAt(8));  // Stone Warden
+    CardFilter filter;
+    const FilterRun run = filter.apply(table, full, c.wholeCatalogue,
+                                       makeFilterQuery(c.item, c.text, kFilterBegins, kFilterAnd));
     EXPECT_EQ(run.error.has_value(), c.fails) << (run.error ? run.error->what() : "");
-    ASSERT_EQ(!run.shown, c.unchanged);
-    if (run.shown) {
-        EXPECT_EQ(names(*run.shown), c.shown);
-    }
+    EXPECT_EQ(run.shown == FilterRun::Shown::kAsBefore, c.unchanged);
+    filter.show(run, table, full);
+    const std::vector<std::string> before{"Ember Fox", "Stone Warden"};
+    EXPECT_EQ(names(table), c.unchanged ? before : c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ApplyFilterTable,
     testing::Values(
         ApplyCase{"ShownCardsNarrowed", false, kMana, "1", {"Ember Fox"}, false, false},
+        ApplyCase{"ShownCardsNarrowedToTheLast", false, kMana, "g", {"Stone Warden"}, false, false},
         ApplyCase{
             "CatalogueSearched", true, kMana, "2", {"Night Stalker", "Fire Giant"}, false, false},
         ApplyCase{"FailureOverShownCardsKeepsThem", false, kEdition, "north", {}, true, true},
@@ -395,11 +402,13 @@ TEST(CardFilter, HundredThousandCards) {
     for (int i = 0; i < 100000; ++i)
         list.append(card(("Card " + std::to_string(i)).c_str(), colours[i % 5], "1", "C", "E", ""));
 
+    CardFilter filter;
     const FilterRun run =
-        applyFilter(list, list, false, makeFilterQuery(kColor, "bl", kFilterBegins, kFilterAnd));
+        filter.apply(list, list, false, makeFilterQuery(kColor, "bl", kFilterBegins, kFilterAnd));
     EXPECT_EQ(run.examined, 100000u);
-    ASSERT_TRUE(run.shown);
-    const CardList& kept = *run.shown;
+    ASSERT_EQ(run.shown, FilterRun::Shown::kKept);
+    CardList kept;
+    filter.show(run, kept, list);
     ASSERT_EQ(kept.count(), 40000u);
     for (std::size_t k = 0; k < kept.count(); ++k) {
         const std::size_t source = k / 2 * 5 + k % 2;  // Black and Blue stand first of every five
@@ -469,6 +478,21 @@ TEST_P(FilterLongList, KeepsWhatOneScanKeeps) {
     EXPECT_EQ(cardsOf(filterCards(list, query, &keys)), expected) << "with the keys";
 }
 
+// One filter's runs over a long list, a short one and the long one again: each shows only its
+// own cards, in a table that showed more or fewer before.
+TEST(CardFilter, EachRunShowsTheCardsOfItsOwnList) {
+    const CardList list = longCatalogue();
+    const CardList few = catalogue();
+    const FilterQuery query = makeFilterQuery(kColor, "e", kFilterContains, kFilterAnd);
+    CardFilter filter;
+    CardList table = list;
+    for (const CardList* source : {&list, &few, &list}) {
+        const FilterRun run = filter.apply(table, *source, true, query);
+        filter.show(run, table, *source);
+        EXPECT_EQ(cardsOf(table), passingOneByOne(*source, query));
+    }
+}
+
 // Keys made from one list are not read for another: here the same cards in another order.
 TEST(CardFilter, KeysOfAnotherListAreLeftAlone) {
     const CardList list = longCatalogue();
@@ -513,17 +537,20 @@ TEST_P(FilterLongListStops, AtTheFirstCardWithoutTheField) {
     const FilterKeys listKeys(list);
     for (const FilterKeys* keys : {static_cast<const FilterKeys*>(nullptr), &listKeys}) {
         SCOPED_TRACE(keys != nullptr ? "with the keys" : "without keys");
-        const FilterRun overShown = applyFilter(list, CardList(), false, byEdition, keys);
+        CardFilter filter;
+        const FilterRun overShown = filter.apply(list, CardList(), false, byEdition, keys);
         ASSERT_TRUE(overShown.error);
         EXPECT_EQ(overShown.error->what(), expected);
         EXPECT_EQ(overShown.examined, c.stop);
-        EXPECT_FALSE(overShown.shown);
-        const FilterRun overCatalogue = applyFilter(CardList(), list, true, byEdition, keys);
+        EXPECT_EQ(overShown.shown, FilterRun::Shown::kAsBefore);
+        const FilterRun overCatalogue = filter.apply(CardList(), list, true, byEdition, keys);
         ASSERT_TRUE(overCatalogue.error);
         EXPECT_EQ(overCatalogue.error->what(), expected);
         EXPECT_EQ(overCatalogue.examined, c.stop);
-        ASSERT_TRUE(overCatalogue.shown);
-        EXPECT_EQ(cardsOf(*overCatalogue.shown), cardsOf(list));
+        ASSERT_EQ(overCatalogue.shown, FilterRun::Shown::kCatalogue);
+        CardList table;
+        filter.show(overCatalogue, table, list);
+        EXPECT_EQ(cardsOf(table), cardsOf(list));
 
         // A field the short cards do have: no stop.
         const FilterQuery byColour = makeFilterQuery(kColor, "e", kFilterContains, kFilterAnd);

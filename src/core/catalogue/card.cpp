@@ -224,27 +224,42 @@ CardList CardList::selection(const std::vector<std::size_t>& positions) const {
 
 CardList CardList::selection(std::span<const std::vector<std::size_t>> pieces) const {
     CardList chosen;
-    chosen.m_stores = m_stores;
-    // Where each piece starts among the chosen cards.
-    std::vector<std::size_t> starts;
-    std::size_t total = 0;
-    for (const std::vector<std::size_t>& piece : pieces) {
-        starts.push_back(total);
-        total += piece.size();
-    }
-    chosen.m_cards.resize(total);
-    // A long selection is copied in parts on the allowed threads; the earliest position past
-    // the end is the one reported.
-    runParts(splitPositions(total, kCardsPerCopiedPart), [&](const WorkPart& part) {
-        auto piece = static_cast<std::size_t>(
-            std::upper_bound(starts.begin(), starts.end(), part.begin) - starts.begin() - 1);
-        for (std::size_t i = part.begin; i < part.end; ++i) {
-            while (i - starts[piece] >= pieces[piece].size()) ++piece;
-            chosen.m_cards[i] = &at(pieces[piece][i - starts[piece]]);
-        }
-    });
-    chosen.changed();
+    chosen.assignSelection(*this, pieces);
     return chosen;
+}
+
+void CardList::assignSelection(const CardList& source,
+                               std::span<const std::vector<std::size_t>> pieces) {
+    try {
+        if (&source == this) {
+            assign(source.selection(pieces));
+            return;
+        }
+        // Where each piece starts among the chosen cards.
+        std::vector<std::size_t> starts;
+        std::size_t total = 0;
+        for (const std::vector<std::size_t>& piece : pieces) {
+            starts.push_back(total);
+            total += piece.size();
+        }
+        m_cards.resize(total);
+        // A long selection is copied in parts on the allowed threads; the earliest position
+        // past the end is the one reported.
+        runParts(splitPositions(total, kCardsPerCopiedPart), [&](const WorkPart& part) {
+            auto piece = static_cast<std::size_t>(
+                std::upper_bound(starts.begin(), starts.end(), part.begin) - starts.begin() - 1);
+            for (std::size_t i = part.begin; i < part.end; ++i) {
+                while (i - starts[piece] >= pieces[piece].size()) ++piece;
+                m_cards[i] = &source.at(pieces[piece][i - starts[piece]]);
+            }
+        });
+    } catch (...) {
+        clear();
+        throw;
+    }
+    m_stores = source.m_stores;
+    m_lastStore = nullptr;
+    changed();
 }
 
 void CardList::appendAll(const std::shared_ptr<const CardStore>& store) {

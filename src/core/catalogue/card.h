@@ -225,6 +225,9 @@ public:
     CardList selection(const std::vector<std::size_t>& positions) const;
     // The same for positions given in pieces, one piece after the other.
     CardList selection(std::span<const std::vector<std::size_t>> pieces) const;
+    // Becomes the cards of `source` at the positions given in pieces, written into the memory
+    // this list already holds where it has room; left empty when a position is past the end.
+    void assignSelection(const CardList& source, std::span<const std::vector<std::size_t>> pieces);
     // Changes with every change of the list: two lists with the same stamp hold the same cards
     // (a copy keeps the stamp of what it copies).
     std::uint64_t stamp() const;

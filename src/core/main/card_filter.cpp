@@ -152,77 +152,12 @@ std::string_view comparedField(const Card& card, std::size_t index) {
 // A list shorter than this is tested on the calling thread alone.
 constexpr std::size_t kCardsPerPart = 16384;
 
-// What the test of a list found: the positions that pass, part after part, and the number of
-// cards examined: all of them, or those before the first card lacking the field.
-struct Scan {
-    std::vector<std::vector<std::size_t>> kept;
-    std::size_t examined = 0;
-};
-
 // The words of the compared field when they were made from `source` and decide the test, else
 // null.
 const std::uint64_t* keysFor(const CardList& source, const FilterQuery& query,
                              const FieldTest& test, const FilterKeys* keys) {
     if (keys == nullptr || keys->stamp() != source.stamp() || !test.decidedByKeys()) return nullptr;
     return keys->of(query.fieldIndex, query.matchMode);
-}
-
-Scan scanCards(const CardList& source, const FilterQuery& query, const FilterKeys* filterKeys) {
-    const FieldTest test(query);
-    const std::size_t field = query.fieldIndex;
-    const std::uint64_t* const keys = keysFor(source, query, test, filterKeys);
-    const std::vector<WorkPart> parts = splitPositions(source.count(), kCardsPerPart);
-    Scan scan{std::vector<std::vector<std::size_t>>(parts.size()), source.count()};
-    // Where each part stopped: its end, or the first card there lacking the field.
-    std::vector<std::size_t> stops(parts.size());
-    runParts(parts, [&](const WorkPart& part) {
-        std::vector<std::size_t>& kept = scan.kept[part.index];
-        // Room for every card of the part: the positions are never moved while they grow.
-        kept.reserve(part.end - part.begin);
-        const auto cards = source.begin();
-        if (keys != nullptr) {
-            for (std::size_t i = part.begin; i < part.end; ++i) {
-                if (keys[i] == FilterKeys::kNoField) {
-                    stops[part.index] = i;
-                    return;
-                }
-                const KeyAnswer answer = test.answer(keys[i]);
-                if (answer == KeyAnswer::kPasses ||
-                    (answer == KeyAnswer::kRead && test.passes(cards[i]->fieldOrEmpty(field))))
-                    kept.push_back(i);
-            }
-            stops[part.index] = part.end;
-            return;
-        }
-        // The field texts of consecutive cards lie apart in memory at uneven steps, which the
-        // processor does not foresee: each card's text is asked for a few cards ahead.
-        constexpr std::size_t kAhead = 16;
-        for (std::size_t i = part.begin; i < part.end; ++i) {
-            if (i + kAhead < part.end)
-                __builtin_prefetch(cards[i + kAhead]->fieldOrEmpty(field).data());
-            const Card& card = *cards[i];
-            if (field >= card.fieldCount()) {
-                stops[part.index] = i;
-                return;
-            }
-            if (test.passes(card.fieldOrEmpty(field))) kept.push_back(i);
-        }
-        stops[part.index] = part.end;
-    });
-    // The first part that stopped early ends the run there, as one scan would.
-    for (std::size_t p = 0; p < parts.size(); ++p)
-        if (stops[p] < parts[p].end) {
-            scan.examined = stops[p];
-            break;
-        }
-    return scan;
-}
-
-// The cards at the scan's positions; throws the FilterError of the card that stopped it.
-CardList keptCards(const CardList& source, const FilterQuery& query, const Scan& scan) {
-    if (scan.examined < source.count())
-        throw FilterError(source.at(scan.examined).name(), query.fieldIndex);
-    return source.selection(scan.kept);
 }
 
 }  // namespace
@@ -273,20 +208,81 @@ const std::uint64_t* FilterKeys::of(std::size_t index, int matchMode) const {
 }
 
 CardList filterCards(const CardList& source, const FilterQuery& query, const FilterKeys* keys) {
-    return keptCards(source, query, scanCards(source, query, keys));
+    CardFilter filter;
+    const FilterRun run = filter.apply(source, source, false, query, keys);
+    if (run.error) throw *run.error;
+    CardList kept;
+    filter.show(run, kept, source);
+    return kept;
 }
 
-FilterRun applyFilter(const CardList& shown, const CardList& catalogue, bool wholeCatalogue,
-                      const FilterQuery& query, const FilterKeys* keys) {
+std::size_t CardFilter::scan(const CardList& source, const FilterQuery& query,
+                             const FilterKeys* filterKeys) {
+    const FieldTest test(query);
+    const std::size_t field = query.fieldIndex;
+    const std::uint64_t* const keys = keysFor(source, query, test, filterKeys);
+    const std::vector<WorkPart> parts = splitPositions(source.count(), kCardsPerPart);
+    // The room of parts this run does not use is kept for a later run over a longer list.
+    if (m_kept.size() < parts.size()) m_kept.resize(parts.size());
+    m_parts = parts.size();
+    m_source = &source;
+    // Where each part stopped: its end, or the first card there lacking the field.
+    std::vector<std::size_t> stops(parts.size());
+    runParts(parts, [&](const WorkPart& part) {
+        std::vector<std::size_t>& kept = m_kept[part.index];
+        kept.clear();
+        // Room for every card of the part: the positions are never moved while they grow.
+        kept.reserve(part.end - part.begin);
+        const auto cards = source.begin();
+        if (keys != nullptr) {
+            for (std::size_t i = part.begin; i < part.end; ++i) {
+                if (keys[i] == FilterKeys::kNoField) {
+                    stops[part.index] = i;
+                    return;
+                }
+                const KeyAnswer answer = test.answer(keys[i]);
+                if (answer == KeyAnswer::kPasses ||
+                    (answer == KeyAnswer::kRead && test.passes(cards[i]->fieldOrEmpty(field))))
+                    kept.push_back(i);
+            }
+            stops[part.index] = part.end;
+            return;
+        }
+        // The field texts of consecutive cards lie apart in memory at uneven steps, which the
+        // processor does not foresee: each card's text is asked for a few cards ahead.
+        constexpr std::size_t kAhead = 16;
+        for (std::size_t i = part.begin; i < part.end; ++i) {
+            if (i + kAhead < part.end)
+                __builtin_prefetch(cards[i + kAhead]->fieldOrEmpty(field).data());
+            const Card& card = *cards[i];
+            if (field >= card.fieldCount()) {
+                stops[part.index] = i;
+                return;
+            }
+            if (test.passes(card.fieldOrEmpty(field))) kept.push_back(i);
+        }
+        stops[part.index] = part.end;
+    });
+    // The first part that stopped early ends the run there, as one scan would.
+    for (std::size_t p = 0; p < parts.size(); ++p)
+        if (stops[p] < parts[p].end) return stops[p];
+    return source.count();
+}
+
+FilterRun CardFilter::apply(const CardList& shown, const CardList& catalogue, bool wholeCatalogue,
+                            const FilterQuery& query, const FilterKeys* keys) {
     const CardList& source = wholeCatalogue ? catalogue : shown;
-    const Scan scan = scanCards(source, query, keys);
-    try {
-        return {keptCards(source, query, scan), {}, scan.examined};
-    } catch (const FilterError& e) {
-        std::optional<CardList> after;
-        if (wholeCatalogue) after = catalogue;
-        return {std::move(after), e, scan.examined};
-    }
+    const std::size_t examined = scan(source, query, keys);
+    if (examined == source.count()) return {FilterRun::Shown::kKept, {}, examined};
+    return {wholeCatalogue ? FilterRun::Shown::kCatalogue : FilterRun::Shown::kAsBefore,
+            FilterError(source.at(examined).name(), query.fieldIndex), examined};
+}
+
+void CardFilter::show(const FilterRun& run, CardList& table, const CardList& catalogue) const {
+    if (run.shown == FilterRun::Shown::kKept)
+        table.assignSelection(*m_source, std::span(m_kept).first(m_parts));
+    else if (run.shown == FilterRun::Shown::kCatalogue)
+        table.assign(catalogue);
 }
 
 }  // namespace tessar

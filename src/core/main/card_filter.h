@@ -82,8 +82,9 @@ CardList filterCards(const CardList& source, const FilterQuery& query,
                      const FilterKeys* keys = nullptr);
 
 struct FilterRun {
-    // What the table shows afterwards; none when it keeps what it shows.
-    std::optional<CardList> shown;
+    // What the table shows afterwards.
+    enum class Shown { kAsBefore, kKept, kCatalogue };
+    Shown shown = Shown::kAsBefore;
     // The FilterError that ended the run early; none when the run went through.
     std::optional<FilterError> error;
     // The cards examined before the run ended: all of them, or those before the card that
@@ -91,11 +92,29 @@ struct FilterRun {
     std::size_t examined = 0;
 };
 
-// A run over the shown cards, or over the whole catalogue when `wholeCatalogue`: the table then
-// shows the cards that pass. A run that stops at a card keeps the table as it was, except that a
-// run over the whole catalogue leaves the catalogue shown.
-// `keys`, as for filterCards, serve a run over the list they were made from.
-FilterRun applyFilter(const CardList& shown, const CardList& catalogue, bool wholeCatalogue,
-                      const FilterQuery& query, const FilterKeys* keys = nullptr);
+// The filter's runs, one after the other. The positions a run keeps lie in room that serves the
+// next runs too, so that a run over a long list writes into memory touched before.
+class CardFilter {
+public:
+    // A run over the shown cards, or over the whole catalogue when `wholeCatalogue`: the table
+    // then shows the cards that pass. A run that stops at a card keeps the table as it was,
+    // except that a run over the whole catalogue leaves the catalogue shown. `keys`, as for
+    // filterCards, serve a run over the list they were made from. No list changes: show() does
+    // that.
+    FilterRun apply(const CardList& shown, const CardList& catalogue, bool wholeCatalogue,
+                    const FilterQuery& query, const FilterKeys* keys = nullptr);
+    // Makes `table` show what the last run (`run`) tells, in the memory `table` holds. The lists
+    // that run read must not have changed since; `table` may be one of them.
+    void show(const FilterRun& run, CardList& table, const CardList& catalogue) const;
+
+private:
+    // Tests the cards of `source` in order and returns how many it examined.
+    std::size_t scan(const CardList& source, const FilterQuery& query, const FilterKeys* keys);
+
+    // The positions that passed, part after part; the last run used the first m_parts of them.
+    std::vector<std::vector<std::size_t>> m_kept;
+    std::size_t m_parts = 0;
+    const CardList* m_source = nullptr;
+};
 
 }  // namespace tessar

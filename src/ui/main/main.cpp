@@ -381,8 +381,10 @@ void Ttessarf::bapplyClick() {
     const bool keysMade = m_filterKeys.valid() && m_filterKeys.wait_for(std::chrono::seconds(0)) ==
                                                       std::future_status::ready;
     const FilterRun run =
-        applyFilter(m_lv1, m_lidef, wholeCatalogue, query, keysMade ? filterKeys() : nullptr);
-    if (run.shown) replaceShownCards(*run.shown);
+        m_filter.apply(m_lv1, m_lidef, wholeCatalogue, query, keysMade ? filterKeys() : nullptr);
+    // Written into the table's own list, whose room it keeps, as replaceShownCards does.
+    if (run.shown != FilterRun::Shown::kAsBefore)
+        m_model->changeCards([&] { m_filter.show(run, m_lv1, m_lidef); });
     if (run.error) {
         progress->setValue(static_cast<int>(run.examined));
         reportError(errorText(*run.error));

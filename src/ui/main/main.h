@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/catalogue/card.h"
+#include "core/main/card_filter.h"
 #include "core/main/name_search.h"
 
 class QMenu;
@@ -24,7 +25,6 @@ class CardTableModel;
 class Dialogs;
 class DetailsPanel;
 class EditionIconList;
-class FilterKeys;
 class LetteringGlowCorner;
 class OptionsPanel;
 class ScreenOverlay;
@@ -125,6 +125,7 @@ private:
     std::shared_future<std::shared_ptr<const FilterKeys>> m_filterKeys;
     std::unique_ptr<EditionIconList> m_iml1;
     NameSearch m_search;
+    CardFilter m_filter;
 
     CardTable* m_table = nullptr;
     CardTableModel* m_model = nullptr;
