@@ -190,14 +190,19 @@ bool CatalogueIndex::sameName(std::uint32_t position, const std::string& key) co
 }
 
 const Card* CatalogueIndex::find(std::string_view line) const {
-    const std::string key = normalised(line);
+    const std::string_view trimmed = trimControls(line);
+    const std::string key = foldText(trimmed);
     const std::uint64_t hash = keyHash(key);
     const Shard& table = shardOf(hash);
     const std::size_t mask = table.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const Slot& slot = table[at];
         if (slot.position == kEmpty) return nullptr;
-        if (slot.hash == hash && sameName(slot.position, key)) return &m_lidef.at(slot.position);
+        if (slot.hash != hash) continue;
+        // A line that spells the name as the card does (as saved decks do) has its key; only
+        // another spelling needs the card's name folded.
+        const Card& card = m_lidef.at(slot.position);
+        if (card.name() == trimmed || sameName(slot.position, key)) return &card;
     }
 }
 
