@@ -1,6 +1,6 @@
 // Counts on a thread of their own: each gives what the pass alone gives over the list as it was
-// handed over, only the latest count started is current, and a count overtaken while it still
-// waited for the thread is never made.
+// handed over (a copy shared while the list is unchanged), only the latest count started is
+// current, and a count overtaken while it still waited for the thread is never made.
 
 #include <gtest/gtest.h>
 
@@ -69,9 +69,9 @@ TEST_P(CountedInBackground, IsThePassAndAnEqualList) {
     EXPECT_EQ(done[0].ticket, ticket);
     EXPECT_FALSE(done[0].error);
     const CountedList& counted = done[0].counted;
-    ASSERT_EQ(counted.cards.count(), list.count());
-    for (std::size_t i = 0; i < list.count(); ++i) ASSERT_EQ(&counted.cards.at(i), &list.at(i));
-    EXPECT_EQ(counted.cards.stamp(), list.stamp());
+    ASSERT_EQ(counted.cards->count(), list.count());
+    for (std::size_t i = 0; i < list.count(); ++i) ASSERT_EQ(&counted.cards->at(i), &list.at(i));
+    EXPECT_EQ(counted.cards->stamp(), list.stamp());
     ASSERT_EQ(counted.pass.lists.size(), alone.lists.size());
     for (std::size_t l = 0; l < alone.lists.size(); ++l)
         EXPECT_EQ(counted.pass.lists[l].cards, alone.lists[l].cards) << "list " << l;
@@ -90,6 +90,25 @@ INSTANTIATE_TEST_SUITE_P(Passes, CountedInBackground,
                                          CountCase{"ColoursLong", sortByColour, kLong, kLong},
                                          CountCase{"Empty", countStatistics, 0, 0}),
                          [](const auto& testInfo) { return std::string(testInfo.param.label); });
+
+// The counts of an unchanged list share one copy of it while it is held; a changed list is
+// copied anew.
+TEST(SharedCopy, ServesEveryCountOfAnUnchangedList) {
+    CardList list = longList(6, 6);
+    const std::shared_ptr<const CardList> first = sharedCopy(list);
+    EXPECT_EQ(first->stamp(), list.stamp());
+    EXPECT_EQ(sharedCopy(list), first);
+    // A copy of the list holds the same cards under the same stamp.
+    const CardList same = list;
+    EXPECT_EQ(sharedCopy(same), first);
+
+    list.append(list.at(0));
+    const std::shared_ptr<const CardList> changed = sharedCopy(list);
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(changed->count(), 7u);
+    EXPECT_EQ(changed->stamp(), list.stamp());
+    EXPECT_EQ(first->count(), 6u);
+}
 
 TEST(BackgroundCount, OnlyTheLatestCountSinceTheLastDropIsCurrent) {
     Results results;
@@ -143,9 +162,9 @@ TEST(BackgroundCount, ACountOvertakenWhileWaitingIsNotMade) {
     EXPECT_TRUE(results.wait(0).empty());
     ASSERT_EQ(done.size(), 2u);
     EXPECT_EQ(done[0].ticket, held);
-    EXPECT_EQ(done[0].counted.cards.count(), 10u);
+    EXPECT_EQ(done[0].counted.cards->count(), 10u);
     EXPECT_EQ(done[1].ticket, latest);
-    EXPECT_EQ(done[1].counted.cards.count(), 4u);
+    EXPECT_EQ(done[1].counted.cards->count(), 4u);
 }
 
 AnalysisPass failingCount(const CardList&) {
@@ -161,7 +180,7 @@ TEST(BackgroundCount, AnErrorOfTheCountComesBackWithTheList) {
     ASSERT_EQ(done.size(), 1u);
     ASSERT_TRUE(done[0].error);
     EXPECT_THROW(std::rethrow_exception(done[0].error), std::runtime_error);
-    EXPECT_EQ(done[0].counted.cards.count(), 5u);
+    EXPECT_EQ(done[0].counted.cards->count(), 5u);
     EXPECT_TRUE(done[0].counted.pass.lists.empty());
 }
 

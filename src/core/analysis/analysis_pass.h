@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,7 +43,8 @@ struct AnalysisPass {
 // A pass and the copy of the list it counted: what an analysis window shows stays readable
 // whatever happens to the list later.
 struct CountedList {
-    CardList cards;  // equal to the counted list, its stamp too
+    // Equal to the counted list, its stamp too; shared by the counts of an unchanged list.
+    std::shared_ptr<const CardList> cards;
     AnalysisPass pass;
 };
 

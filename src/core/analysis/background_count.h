@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -14,6 +15,11 @@
 #include "core/analysis/analysis_pass.h"
 
 namespace tessar {
+
+// A copy of the list that keeps its stamp. While the last copy made is still held and of a list
+// with the same stamp, that copy is shared instead: the windows that count one deck after
+// another hold a single copy of it, and only the first makes it.
+std::shared_ptr<const CardList> sharedCopy(const CardList& list);
 
 class BackgroundCount {
 public:
@@ -30,7 +36,8 @@ public:
     // Going, it waits for the count being made; a count still waiting is not made.
     explicit BackgroundCount(Done done);
 
-    // Copies the list and counts the copy with `count` once the count being made is done;
+    // Copies the list (see sharedCopy) and counts the copy with `count` once the count being made
+    // is done;
     // returns the count's ticket. When no thread can be started, counts on the calling thread
     // before it returns.
     std::uint64_t start(const CardList& list, AnalysisPass (*count)(const CardList&));
@@ -42,7 +49,7 @@ public:
 private:
     struct Job {
         std::uint64_t ticket = 0;
-        CardList cards;
+        std::shared_ptr<const CardList> cards;
         AnalysisPass (*count)(const CardList&) = nullptr;
     };
 

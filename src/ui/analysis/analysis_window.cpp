@@ -79,7 +79,7 @@ void AnalysisWindow::countAndShow(const CardList& counted, AnalysisPass (*count)
                                   const std::vector<QLabel*>& labels) {
     const std::uint64_t stamp = counted.stamp();
     if (m_pending && m_pending->count == count && m_pending->stamp == stamp) return;
-    if (!m_pending && m_shown && m_shownCount == count && m_shown->cards.stamp() == stamp) {
+    if (!m_pending && m_shown && m_shownCount == count && m_shown->cards->stamp() == stamp) {
         fill(lists, labels, false);
         return;
     }
@@ -112,7 +112,7 @@ void AnalysisWindow::fill(const std::vector<ListBox*>& lists, const std::vector<
     for (std::size_t i = 0; i < lists.size() && i < pass.lists.size(); ++i) {
         const AnalysisList& list = pass.lists[i];
         if (refill)
-            lists[i]->setRows({m_shown, &m_shown->cards}, {m_shown, &list.cards});
+            lists[i]->setRows(m_shown->cards, {m_shown, &list.cards});
         else
             lists[i]->clearChoice();
         if (i < labels.size() && list.label) {

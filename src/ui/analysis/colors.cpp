@@ -73,7 +73,7 @@ void Tcolorform::lmultiClick() {
     m_pickLines.clear();
     update();
     try {
-        const MulticolourPick pick = pickMulticolour(name, sorted->pass, sorted->cards);
+        const MulticolourPick pick = pickMulticolour(name, sorted->pass, *sorted->cards);
         for (std::size_t i = 0; i < kColourCount; ++i)
             if (pick.rows[i]) m_lists[i]->selectRow(static_cast<int>(*pick.rows[i]));
         m_pickLines = pick.lines;
