@@ -111,7 +111,7 @@ void orderMillionLineDeck(benchmark::State& state) {
     const std::filesystem::path file = deckFile(sizeOf(state), 1000000).toStdString();
     const CatalogueIndex& names =
         bench::largeCatalogueForms(sizeOf(state)).tessarf().catalogueNames();
-    DeckList deck(deckNameLess());
+    DeckList deck(deckNameLess(), deckNameSort());
     for (auto _ : state) {
         deck.assign(readDeckFile(file, names));
         benchmark::DoNotOptimize(deck.count());

@@ -29,9 +29,14 @@ TEST_P(DeckCollationTest, SortsAnyShuffleIntoTheOneOrder) {
         EXPECT_FALSE(less(expected[i], expected[i])) << expected[i];
     }
     std::vector<std::string> names = expected;
+    const NameSort sort = deckNameSort();
     std::mt19937 random(7);
     for (int round = 0; round < 5; ++round) {
         std::shuffle(names.begin(), names.end(), random);
+        // The sort of a whole list, each name prepared once, gives the same order.
+        std::vector<std::string_view> views(names.begin(), names.end());
+        sort(views);
+        EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), expected);
         std::sort(names.begin(), names.end(), less);
         EXPECT_EQ(names, expected);
     }

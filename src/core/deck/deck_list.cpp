@@ -6,7 +6,13 @@
 
 namespace tessar {
 
-DeckList::DeckList(NameLess less) : m_less(std::move(less)) {}
+DeckList::DeckList(NameLess less, NameSort sort)
+    : m_less(std::move(less)), m_sort(std::move(sort)) {
+    if (!m_sort)
+        m_sort = [less = m_less](std::vector<std::string_view>& names) {
+            std::sort(names.begin(), names.end(), less);
+        };
+}
 
 std::size_t DeckList::add(CardPtr card) {
     const auto place = std::upper_bound(
@@ -27,8 +33,7 @@ void DeckList::assign(const std::vector<const Card*>& cards) {
         if (nameOf.try_emplace(card, card->name()).second &&
             rankOf.try_emplace(card->name(), 0).second)
             names.push_back(card->name());
-    std::sort(names.begin(), names.end(),
-              [this](std::string_view a, std::string_view b) { return m_less(a, b); });
+    m_sort(names);
     // Names the order holds equal share a rank and so keep the order they came in.
     std::size_t rank = 0;
     for (std::size_t i = 0; i < names.size(); ++i) {

@@ -12,10 +12,15 @@ namespace tessar {
 
 // Strict "comes before" on card names; the desktop program passes the locale's collation.
 using NameLess = std::function<bool(std::string_view, std::string_view)>;
+// Puts distinct names in ascending order of a NameLess (names it holds equal in any order), as
+// std::sort with it would; the desktop program prepares each name once for its collation
+// instead of at every comparison.
+using NameSort = std::function<void(std::vector<std::string_view>&)>;
 
 class DeckList {
 public:
-    explicit DeckList(NameLess less);
+    // Without a NameSort, the names are sorted with `less`.
+    explicit DeckList(NameLess less, NameSort sort = {});
 
     const CardList& cards() const { return m_cards; }
     std::size_t count() const { return m_cards.count(); }
@@ -36,6 +41,7 @@ public:
 
 private:
     NameLess m_less;
+    NameSort m_sort;
     CardList m_cards;
 };
 

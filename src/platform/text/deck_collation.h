@@ -10,5 +10,7 @@ namespace tessar {
 // Compares card names (Windows-1252 bytes); a strict weak order that never calls two different
 // names equal.
 NameLess deckNameLess();
+// Sorts names into that order, each name made ready for the collation once.
+NameSort deckNameSort();
 
 }  // namespace tessar

@@ -58,7 +58,7 @@ Tuserf::Tuserf(const Forms& forms, Dialogs& dialogs, QString deckFolder, QWidget
       m_forms(forms),
       m_dialogs(dialogs),
       m_folder(std::move(deckFolder)),
-      m_deck(deckNameLess()) {
+      m_deck(deckNameLess(), deckNameSort()) {
     setWindowTitle(tr("Deck Creator"));
     resize(kDesignSize);
     // Dragged smaller, the window snaps back to its design size.
