@@ -1,12 +1,14 @@
 // Counts on a thread of their own: each gives what the pass alone gives over the list as it was
 // handed over (a copy shared while the list is unchanged), only the latest count started is
-// current, and a count overtaken while it still waited for the thread is never made.
+// current, a count overtaken while it still waited for the thread is never made, and what is no
+// longer shown is freed on the counting thread.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -165,6 +167,22 @@ TEST(BackgroundCount, ACountOvertakenWhileWaitingIsNotMade) {
     EXPECT_EQ(done[0].counted.cards->count(), 10u);
     EXPECT_EQ(done[1].ticket, latest);
     EXPECT_EQ(done[1].counted.cards->count(), 4u);
+}
+
+// What is retired is let go of on the counting thread, not on the caller's.
+TEST(BackgroundCount, LetsGoOfWhatIsRetiredOnItsOwnThread) {
+    std::promise<std::thread::id> freedOn;
+    std::future<std::thread::id> freed = freedOn.get_future();
+    Results results;
+    BackgroundCount counts(results.collector());
+    counts.start(longList(3, 3), countStatistics);
+    ASSERT_EQ(results.wait(1).size(), 1u);
+    counts.retire(std::shared_ptr<const int>(new int(7), [&](const int* retired) {
+        delete retired;
+        freedOn.set_value(std::this_thread::get_id());
+    }));
+    ASSERT_EQ(freed.wait_for(20s), std::future_status::ready);
+    EXPECT_NE(freed.get(), std::this_thread::get_id());
 }
 
 AnalysisPass failingCount(const CardList&) {

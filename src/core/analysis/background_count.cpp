@@ -41,6 +41,15 @@ std::uint64_t BackgroundCount::start(const CardList& list, AnalysisPass (*count)
     return ticket;
 }
 
+void BackgroundCount::retire(std::shared_ptr<const void> retired) {
+    if (!retired || !m_thread.joinable()) return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_retired.push_back(std::move(retired));
+    }
+    m_wake.notify_one();
+}
+
 void BackgroundCount::drop() {
     m_dropped = m_latest;
 }
@@ -64,15 +73,17 @@ void BackgroundCount::serve(const std::stop_token& stop) {
     // The window thread, the display server and the window manager go first.
     giveWayToWindows();
     for (;;) {
-        Job job;
+        std::optional<Job> job;
+        std::vector<std::shared_ptr<const void>> retired;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, stop, [this] { return m_waiting.has_value(); });
+            m_wake.wait(lock, stop, [this] { return m_waiting || !m_retired.empty(); });
             if (stop.stop_requested()) return;
-            job = std::move(*m_waiting);
-            m_waiting.reset();
+            job.swap(m_waiting);
+            retired.swap(m_retired);
         }
-        run(std::move(job));
+        retired.clear();
+        if (job) run(std::move(*job));
     }
 }
 

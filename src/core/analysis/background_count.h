@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "core/analysis/analysis_pass.h"
 
@@ -37,10 +38,12 @@ public:
     explicit BackgroundCount(Done done);
 
     // Copies the list (see sharedCopy) and counts the copy with `count` once the count being made
-    // is done;
-    // returns the count's ticket. When no thread can be started, counts on the calling thread
-    // before it returns.
+    // is done; returns the count's ticket. When no thread can be started, counts on the calling
+    // thread before it returns.
     std::uint64_t start(const CardList& list, AnalysisPass (*count)(const CardList&));
+    // Lets the counting thread let go of what is no longer shown, after the count being made: the
+    // lists of a count of millions of cards take the thread that frees them many milliseconds.
+    void retire(std::shared_ptr<const void> retired);
     // Makes every count started so far stale.
     void drop();
     // Whether the ticket is of the latest count started since the last drop.
@@ -59,7 +62,8 @@ private:
     const Done m_done;
     std::mutex m_mutex;
     std::condition_variable_any m_wake;
-    std::optional<Job> m_waiting;  // under m_mutex
+    std::optional<Job> m_waiting;                        // under m_mutex
+    std::vector<std::shared_ptr<const void>> m_retired;  // under m_mutex
     // Tickets start at 1 and are only handed out and checked by the thread that starts counts.
     std::uint64_t m_latest = 0;
     std::uint64_t m_dropped = 0;  // the last ticket handed out before the last drop

@@ -31,9 +31,8 @@ AnalysisWindow::AnalysisWindow(const Forms& forms, Dialogs& dialogs, const QStri
           // Shown on the window thread; a window gone by then takes the call with it.
           QMetaObject::invokeMethod(
               this,
-              [this, done = std::make_shared<BackgroundCount::Result>(std::move(result))] {
-                  showResult(done);
-              },
+              [this, done = std::make_shared<BackgroundCount::Result>(
+                         std::move(result))]() mutable { showResult(std::move(done)); },
               Qt::QueuedConnection);
       }) {
     setWindowTitle(caption);
@@ -83,14 +82,18 @@ void AnalysisWindow::countAndShow(const CardList& counted, AnalysisPass (*count)
         fill(lists, labels, false);
         return;
     }
-    m_shown.reset();
     for (ListBox* list : lists) list->setRows({}, {});
+    m_counts.retire(std::move(m_shown));
+    m_shown.reset();
     // Copied here: the list may change while the count runs.
     m_pending = PendingCount{m_counts.start(counted, count), stamp, count, lists, labels};
 }
 
-void AnalysisWindow::showResult(const std::shared_ptr<BackgroundCount::Result>& result) {
-    if (!m_pending || !m_counts.current(result->ticket)) return;
+void AnalysisWindow::showResult(std::shared_ptr<BackgroundCount::Result> result) {
+    if (!m_pending || !m_counts.current(result->ticket)) {
+        m_counts.retire(std::move(result));
+        return;
+    }
     const PendingCount pending = std::move(*m_pending);
     m_pending.reset();
     if (result->error) {

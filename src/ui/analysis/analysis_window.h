@@ -80,7 +80,8 @@ private:
     };
 
     void fill(const std::vector<ListBox*>& lists, const std::vector<QLabel*>& labels, bool refill);
-    void showResult(const std::shared_ptr<BackgroundCount::Result>& result);
+    // Shows the result of the count on its way; frees a stale one on the counting thread.
+    void showResult(std::shared_ptr<BackgroundCount::Result> result);
     // Forgets the count on its way: its result will not be shown.
     void dropCount();
 
