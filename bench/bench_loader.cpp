@@ -65,15 +65,17 @@ struct Corpus {
 
 private:
     // A file just written lies in the page cache in the large pieces it was written in; one
-    // read from the disk (a user's files, any time after they were written) lies in smaller
-    // ones, and reading it takes a third longer, `wc -l` most of all. So the written pages are
-    // dropped and the file is read once, to lie in the cache as a user's file does.
+    // read back from the disk lies in smaller ones, and reading it takes up to half as long
+    // again, `wc -l` most of all (at a million cards on one CPU 30 ms just written, 40-50 ms
+    // read back). So the written pages are dropped and the file is read back as `cat` or `wc`
+    // reads it (sequential, 128 KB at a time), as a corpus lies that such a program has read.
     static void cacheAsRead(const std::filesystem::path& file) {
         const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) throw std::runtime_error("cannot open " + file.string());
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-        char buffer[1 << 16];
-        while (::read(fd, buffer, sizeof buffer) > 0) {
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        std::vector<char> buffer(std::size_t{128} << 10);
+        while (::read(fd, buffer.data(), buffer.size()) > 0) {
         }
         ::close(fd);
     }
