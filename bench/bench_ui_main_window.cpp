@@ -130,6 +130,13 @@ void scanNames(benchmark::State& state) {
     }
 }
 
+// The words of the catalogue's filter fields, made on a thread after loading; until they are
+// made, a filter reads the fields themselves.
+void makeFilterKeys(benchmark::State& state) {
+    const CardList& catalogue = shownWindow(state).lidef();
+    for (auto _ : state) benchmark::DoNotOptimize(FilterKeys(catalogue));
+}
+
 // The floor of a filter: the field of every card of the catalogue looked at once for the byte.
 void scanField(benchmark::State& state, std::size_t field, char byte) {
     const CardList& list = shownWindow(state).lidef();
@@ -162,6 +169,7 @@ BENCHMARK_CAPTURE(filterWholeCatalogue, typeBeginsWithSummon, 2, kFilterBegins, 
     ->Apply(sizes);
 BENCHMARK_CAPTURE(filterWholeCatalogue, colourHoldsE, 0, kFilterContains, "e")->Apply(sizes);
 BENCHMARK(defaultAfterFilter)->Apply(sizes);
+BENCHMARK(makeFilterKeys)->Apply(sizes);
 BENCHMARK(addCardToDeck)->Apply(sizes);
 BENCHMARK(repaintTable)->Apply(sizes);
 BENCHMARK(scanNames)->Apply(sizes);
