@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/catalogue/text.h"
 #include "core/deck/deck_file.h"
 #include "core/deck/deck_list.h"
 #include "large_catalogue_windows.h"
@@ -30,7 +31,7 @@ std::size_t sizeOf(const benchmark::State& state) {
 }
 
 // `lines` catalogue names in a scattered order, in upper case with blanks around some, and one
-// in 50 naming no card, as a deck written by hand might be; written once per size and length.
+// in 50 naming no card, as a deck edited by hand might be; written once per size and length.
 QString deckFile(std::size_t cards, std::size_t lines) {
     bench::LargeCatalogueWindows& windows = bench::largeCatalogueWindows(cards);
     const QString path = windows.folder.filePath(QStringLiteral("deck-%1.tsd").arg(lines));
@@ -52,6 +53,8 @@ QString deckFile(std::size_t cards, std::size_t lines) {
         }
         text += "\r\n";
     }
+    // Saved as the program saves decks: in Windows-1252 when every name has its characters there.
+    if (fitsCp1252(text)) text = utf8ToCp1252(text);
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), std::ssize(text)) < 0)
         qFatal("cannot write the deck file");

@@ -290,11 +290,13 @@ TEST(ReadDeckFile, ReadsUtf8AndWindows1252Files) {
     TempFolder folder;
     const std::vector<std::pair<std::string, std::string>> files{
         {"Windows-1252", "\xC6ther Sprite\r\nRiver Toad\r\n"},
+        {"Windows-1252 ending in a byte above ASCII", "\xC6ther Sprite\r\nRiver Toad\r\n\x80"},
         {"UTF-8", "Æther Sprite\r\nСтраж Камня\r\n"},
         {"UTF-8 with a byte-order mark",
          "\xEF\xBB\xBF"
          "Æther Sprite\r\nСтраж Камня\r\n"}};
     const std::vector<std::vector<std::string>> expected{{"Æther Sprite", "River Toad"},
+                                                         {"Æther Sprite", "River Toad"},
                                                          {"Æther Sprite", "Страж Камня"},
                                                          {"Æther Sprite", "Страж Камня"}};
     for (std::size_t i = 0; i < files.size(); ++i) {

@@ -206,6 +206,24 @@ const Card* CatalogueIndex::find(std::string_view line) const {
     }
 }
 
+namespace {
+
+// The file's text as UTF-8. A Windows-1252 file is converted into room for its longest form,
+// three bytes for each byte above ASCII, and not three for every byte: a large deck would have
+// all that room cleared and paged in for nothing.
+std::string_view utf8Text(std::string_view bytes, std::string& converted) {
+    const FileEncoding detected = detectFileEncoding(bytes);
+    if (!detected.convert) return detected.file.text;
+    const auto high = std::count_if(bytes.begin(), bytes.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    converted.resize(bytes.size() + 2 * static_cast<std::size_t>(high));
+    converted.resize(
+        static_cast<std::size_t>(cp1252ToUtf8(bytes, converted.data()) - converted.data()));
+    return converted;
+}
+
+}  // namespace
+
 std::vector<const Card*> readDeckFile(const std::filesystem::path& path,
                                       const CatalogueIndex& names) {
     // Non-blocking, so that opening a FIFO returns at once; the check below then refuses it.
@@ -219,6 +237,7 @@ std::vector<const Card*> readDeckFile(const std::filesystem::path& path,
         fail(kCannotOpen, path, kTooLarge);
 
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::vector<char> chunk(1 << 16);
     for (;;) {
         const ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
@@ -231,7 +250,7 @@ std::vector<const Card*> readDeckFile(const std::filesystem::path& path,
         bytes.append(chunk.data(), static_cast<std::size_t>(got));
     }
     std::string converted;
-    return readDeckLines(decodeFileText(bytes, converted).text, names).cards;
+    return readDeckLines(utf8Text(bytes, converted), names).cards;
 }
 
 namespace {
