@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "case_name.h"
@@ -108,6 +110,139 @@ TEST(CardList, AssignedListsAreIndependentSequences) {
     lv1.assign(deck);
     ASSERT_EQ(lv1.count(), 1u);
     EXPECT_EQ(lv1.at(0), Card("A", kTenFields, 1));
+}
+
+const std::vector<std::string> kABC{"A", "B", "C"};
+
+std::shared_ptr<CardStore> storeOfABC() {
+    CardStoreBuilder builder;
+    for (const char* name : {"A", "B", "C"}) builder.add(name, "", {});
+    return builder.finish(0);
+}
+
+CardList listOfABC() {
+    CardList list;
+    list.appendAll(storeOfABC());
+    return list;
+}
+
+// A change made to a list that shares its cards with a copy: the changed one shows the change,
+// the other keeps its cards and its stamp, whichever of the two was changed.
+struct SharedListChange {
+    const char* label;
+    void (*change)(CardList&);
+    std::vector<std::string> after;
+};
+
+class SharedListChanged : public testing::TestWithParam<std::tuple<SharedListChange, bool>> {};
+
+TEST_P(SharedListChanged, TheOtherKeepsItsCardsAndStamp) {
+    const auto& [change, onTheCopy] = GetParam();
+    CardList original = listOfABC();
+    const std::uint64_t stamp = original.stamp();
+    CardList copy = original;
+    ASSERT_EQ(copy.stamp(), stamp);
+    CardList& changed = onTheCopy ? copy : original;
+    const CardList& other = onTheCopy ? original : copy;
+
+    change.change(changed);
+    EXPECT_EQ(names(changed), change.after);
+    if (change.after != kABC) {
+        EXPECT_NE(changed.stamp(), stamp);
+    }
+    EXPECT_EQ(names(other), kABC);
+    EXPECT_EQ(other.stamp(), stamp);
+    // Changed once more, now on its own.
+    changed.append(Card("Z", kTenFields, -1));
+    EXPECT_EQ(names(other), kABC);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SharedListChanged,
+    testing::Combine(
+        testing::Values(SharedListChange{"Append",
+                                         [](CardList& l) { l.append(Card("X", kTenFields, -1)); },
+                                         {"A", "B", "C", "X"}},
+                        SharedListChange{"AppendAll",
+                                         [](CardList& l) { l.appendAll(storeOfABC()); },
+                                         {"A", "B", "C", "A", "B", "C"}},
+                        SharedListChange{"Insert",
+                                         [](CardList& l) { l.insert(1, makeCard("X", {}, -1)); },
+                                         {"A", "X", "B", "C"}},
+                        SharedListChange{
+                            "RemoveAt", [](CardList& l) { l.removeAt(0); }, {"B", "C"}},
+                        SharedListChange{"Clear", [](CardList& l) { l.clear(); }, {}},
+                        SharedListChange{"Reserve", [](CardList& l) { l.reserve(1000); }, kABC},
+                        SharedListChange{
+                            "AssignSelectionOfItself",
+                            [](CardList& l) {
+                                l.assignSelection(l, std::vector<std::vector<std::size_t>>{{2, 0}});
+                            },
+                            {"C", "A"}},
+                        SharedListChange{"AssignSelectionOfAnother",
+                                         [](CardList& l) {
+                                             const CardList other = l;
+                                             l.assignSelection(
+                                                 other, std::vector<std::vector<std::size_t>>{{1}});
+                                         },
+                                         {"B"}},
+                        SharedListChange{
+                            "AssignSelectionPastTheEnd",
+                            [](CardList& l) {
+                                const CardList other = l;
+                                EXPECT_THROW(l.assignSelection(
+                                                 other, std::vector<std::vector<std::size_t>>{{3}}),
+                                             ListIndexError);
+                            },
+                            {}},
+                        SharedListChange{"Assign",
+                                         [](CardList& l) {
+                                             CardList other;
+                                             other.append(Card("X", kTenFields, -1));
+                                             l.assign(other);
+                                         },
+                                         {"X"}},
+                        SharedListChange{"MovedFrom",
+                                         [](CardList& l) {
+                                             CardList taken = std::move(l);
+                                             l = {};
+                                         },
+                                         {}}),
+        testing::Bool()),
+    [](const auto& p) {
+        return std::string(std::get<0>(p.param).label) +
+               (std::get<1>(p.param) ? "OnTheCopy" : "OnTheOriginal");
+    });
+
+// A copy read on another thread (the way a count reads its list) while the list it was taken
+// from changes on this one: at once (the list makes its own cards), or only once the other
+// thread has let go of its copy (the list changes its cards in place). Nothing but the list
+// itself orders the two threads there: the flag is read relaxed.
+TEST(CardList, ACopyReadOnAnotherThreadKeepsItsCardsWhileTheListChanges) {
+    CardList list = listOfABC();
+    const std::vector<std::vector<std::size_t>> firstTwo{{0, 1}};
+    for (int round = 0; round < 100; ++round) {
+        const bool afterTheCopy = round % 2 == 1;
+        const std::vector<std::string> expected = names(list);
+        bool same = false;
+        std::atomic<bool> letGo{false};
+        std::thread reader([copy = list, &expected, &same, &letGo]() mutable {
+            same = names(copy) == expected;
+            copy.clear();
+            letGo.store(true, std::memory_order_relaxed);
+        });
+        while (afterTheCopy && !letGo.load(std::memory_order_relaxed)) std::this_thread::yield();
+        for (int i = 0; i < 20; ++i) {
+            list.append(Card("X", kTenFields, -1));
+            list.insert(0, makeCard("Y", {}, -1));
+            list.removeAt(1);
+            list.assignSelection(listOfABC(), firstTwo);
+            list.append(list.at(0));
+        }
+        reader.join();
+        EXPECT_TRUE(same) << "round " << round;
+        EXPECT_EQ(names(list), (std::vector<std::string>{"A", "B", "A"}));
+    }
 }
 
 TEST(CardList, SelectionTakesThePiecesInTurnAndChecksEachPosition) {

@@ -203,6 +203,40 @@ CardPtr makeCard(std::string_view name, const std::vector<std::string>& fields, 
     return CardPtr(&storeOf(name, fields, editionIcon)->card(0));
 }
 
+SharedCards::Cards& SharedCards::write() {
+    if (m_room == nullptr) {
+        m_room = new Room;
+    } else if (!alone()) {
+        auto own = std::make_unique<Room>();
+        own->cards = m_room->cards;
+        drop();
+        m_room = own.release();
+    }
+    return m_room->cards;
+}
+
+SharedCards::Cards& SharedCards::writeOver() {
+    if (m_room != nullptr && alone()) return m_room->cards;
+    auto* const own = new Room;
+    drop();
+    m_room = own;
+    return m_room->cards;
+}
+
+void SharedCards::clear() {
+    if (m_room == nullptr) return;
+    if (alone())
+        m_room->cards.clear();
+    else
+        drop();
+}
+
+void SharedCards::drop() noexcept {
+    if (m_room != nullptr && m_room->holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        delete m_room;
+    m_room = nullptr;
+}
+
 void CardList::keep(const CardStore& store) {
     const std::less<const CardStore*> before;
     const auto it = std::lower_bound(m_stores.begin(), m_stores.end(), &store,
@@ -242,7 +276,8 @@ void CardList::assignSelection(const CardList& source,
             starts.push_back(total);
             total += piece.size();
         }
-        m_cards.resize(total);
+        SharedCards::Cards& chosen = m_cards.writeOver();
+        chosen.resize(total);
         // A long selection is copied in parts on the allowed threads; the earliest position
         // past the end is the one reported.
         runParts(splitPositions(total, kCardsPerCopiedPart), [&](const WorkPart& part) {
@@ -250,7 +285,7 @@ void CardList::assignSelection(const CardList& source,
                 std::upper_bound(starts.begin(), starts.end(), part.begin) - starts.begin() - 1);
             for (std::size_t i = part.begin; i < part.end; ++i) {
                 while (i - starts[piece] >= pieces[piece].size()) ++piece;
-                m_cards[i] = &source.at(pieces[piece][i - starts[piece]]);
+                chosen[i] = &source.at(pieces[piece][i - starts[piece]]);
             }
         });
     } catch (...) {
@@ -265,20 +300,23 @@ void CardList::assignSelection(const CardList& source,
 void CardList::appendAll(const std::shared_ptr<const CardStore>& store) {
     if (store->count() == 0) return;
     keep(*store);
-    for (std::size_t i = 0; i < store->count(); ++i) m_cards.push_back(&store->card(i));
+    SharedCards::Cards& cards = m_cards.write();
+    for (std::size_t i = 0; i < store->count(); ++i) cards.push_back(&store->card(i));
     changed();
 }
 
 void CardList::insert(std::size_t index, const CardPtr& card) {
-    if (index > m_cards.size()) throw ListIndexError(index);
+    if (index > count()) throw ListIndexError(index);
     const Card& own = stored(*card);
-    m_cards.insert(m_cards.begin() + static_cast<std::ptrdiff_t>(index), &own);
+    SharedCards::Cards& cards = m_cards.write();
+    cards.insert(cards.begin() + static_cast<std::ptrdiff_t>(index), &own);
     changed();
 }
 
 void CardList::removeAt(std::size_t index) {
-    if (index >= m_cards.size()) throw ListIndexError(index);
-    m_cards.erase(m_cards.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index >= count()) throw ListIndexError(index);
+    SharedCards::Cards& cards = m_cards.write();
+    cards.erase(cards.begin() + static_cast<std::ptrdiff_t>(index));
     changed();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The card record shared by every window: a name, its further fields in column order and the
 // index of its edition's icon. Cards live in immutable stores (one per spoiler file); lists
-// hold plain pointers to them, so copying a list copies no card and counts no references.
+// hold plain pointers to them, shared between copies of a list until one changes, so copying a
+// list copies no card and no pointer.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/catalogue/card_arena.h"
@@ -209,16 +212,60 @@ private:
 
 CardPtr makeCard(std::string_view name, const std::vector<std::string>& fields, int editionIcon);
 
+// The card pointers of a list, shared by its copies until one of them changes: a shared vector
+// is only ever read, and a list writes only into a vector it alone holds. So a copy is cheap and
+// may be read on another thread while the list it was made from changes.
+class SharedCards {
+public:
+    using Cards = std::vector<const Card*>;
+
+    SharedCards() = default;
+    SharedCards(const SharedCards& other) noexcept : m_room(other.m_room) {
+        if (m_room != nullptr) m_room->holders.fetch_add(1, std::memory_order_relaxed);
+    }
+    SharedCards(SharedCards&& other) noexcept : m_room(std::exchange(other.m_room, nullptr)) {}
+    SharedCards& operator=(SharedCards other) noexcept {
+        std::swap(m_room, other.m_room);
+        return *this;
+    }
+    ~SharedCards() { drop(); }
+
+    const Cards& read() const { return m_room != nullptr ? m_room->cards : kNone; }
+    // The vector to change, this list's own (a copy of the shared one when shared).
+    Cards& write();
+    // The vector to write over, this list's own: the one it holds when not shared (its room
+    // and cards as they are), else a new empty one.
+    Cards& writeOver();
+    void clear();
+
+private:
+    struct Room {
+        std::atomic<std::size_t> holders{1};
+        Cards cards;
+    };
+
+    // Whether no other list holds the room. Then it may be written, even right after another
+    // thread let go of it: every holder lets go with a release decrement (drop), and this
+    // acquire load, reading the count they left, makes their reads of the vector happen before
+    // any write that follows.
+    bool alone() const { return m_room->holders.load(std::memory_order_acquire) == 1; }
+    void drop() noexcept;
+
+    static inline const Cards kNone;
+    Room* m_room = nullptr;  // none while empty and never changed
+};
+
 // An ordered sequence of cards. Cards never change, so lists share them; each list is still an
 // independent sequence: changing one never changes another.
 class CardList {
 public:
-    std::size_t count() const { return m_cards.size(); }
-    bool empty() const { return m_cards.empty(); }
+    std::size_t count() const { return m_cards.read().size(); }
+    bool empty() const { return m_cards.read().empty(); }
     // The card at a position; throws ListIndexError past the end.
     const Card& at(std::size_t index) const {
-        if (index >= m_cards.size()) throw ListIndexError(index);
-        return *m_cards[index];
+        const SharedCards::Cards& cards = m_cards.read();
+        if (index >= cards.size()) throw ListIndexError(index);
+        return *cards[index];
     }
     CardPtr ptrAt(std::size_t index) const { return CardPtr(&at(index)); }
     // The cards at these positions, in the order given; throws ListIndexError past the end.
@@ -235,7 +282,7 @@ public:
     void append(const CardPtr& card) { append(*card); }
     void append(const Card& card) {
         const Card& own = stored(card);
-        m_cards.push_back(&own);
+        m_cards.write().push_back(&own);
         changed();
     }
     // Every card of the store, in its order.
@@ -251,11 +298,11 @@ public:
         changed();
     }
     void assign(const CardList& other) { *this = other; }
-    void reserve(std::size_t n) { m_cards.reserve(n); }
+    void reserve(std::size_t n) { m_cards.write().reserve(n); }
 
     // The cards as pointers, in order.
-    auto begin() const { return m_cards.begin(); }
-    auto end() const { return m_cards.end(); }
+    auto begin() const { return m_cards.read().begin(); }
+    auto end() const { return m_cards.read().end(); }
 
 private:
     // The store's own record of `card`, with its store kept by this list.
@@ -267,7 +314,7 @@ private:
     void keep(const CardStore& store);
     void changed() { m_stamp = 0; }
 
-    std::vector<const Card*> m_cards;
+    SharedCards m_cards;
     // The stores the cards live in, ordered by address.
     std::vector<std::shared_ptr<const CardStore>> m_stores;
     const CardStore* m_lastStore = nullptr;
