@@ -214,6 +214,33 @@ INSTANTIATE_TEST_SUITE_P(
                (std::get<1>(p.param) ? "OnTheCopy" : "OnTheOriginal");
     });
 
+// A list that holds its room alone is written in it (the filter writes the shown list in place,
+// taking no new memory); while a copy shares it, the list takes new room and the copy keeps its
+// cards.
+TEST(CardList, AListWritesInItsOwnRoomUnlessACopySharesIt) {
+    const CardList catalogue = listOfABC();
+    const std::uint64_t stamp = catalogue.stamp();
+    CardList shown;
+    shown.assign(catalogue);
+    EXPECT_EQ(shown.stamp(), stamp);
+    const Card* const* const room = &*shown.begin();
+    EXPECT_NE(room, &*catalogue.begin());
+    const std::vector<std::vector<std::size_t>> last{{2}};
+    shown.assignSelection(catalogue, last);
+    EXPECT_EQ(&*shown.begin(), room);
+    shown.assign(catalogue);
+    EXPECT_EQ(&*shown.begin(), room);
+    EXPECT_EQ(shown.stamp(), stamp);
+
+    const CardList counted = shown;
+    EXPECT_EQ(&*counted.begin(), room);
+    shown.assignSelection(catalogue, last);
+    EXPECT_NE(&*shown.begin(), room);
+    EXPECT_EQ(names(shown), std::vector<std::string>{"C"});
+    EXPECT_EQ(&*counted.begin(), room);
+    EXPECT_EQ(names(counted), kABC);
+}
+
 // A copy read on another thread (the way a count reads its list) while the list it was taken
 // from changes on this one: at once (the list makes its own cards), or only once the other
 // thread has let go of its copy (the list changes its cards in place). Nothing but the list

@@ -297,6 +297,14 @@ void CardList::assignSelection(const CardList& source,
     changed();
 }
 
+void CardList::assign(const CardList& other) {
+    if (&other == this) return;
+    m_cards.writeOver() = other.m_cards.read();
+    m_stores = other.m_stores;
+    m_lastStore = other.m_lastStore;
+    m_stamp = other.m_stamp;
+}
+
 void CardList::appendAll(const std::shared_ptr<const CardStore>& store) {
     if (store->count() == 0) return;
     keep(*store);

@@ -297,7 +297,10 @@ public:
         m_lastStore = nullptr;
         changed();
     }
-    void assign(const CardList& other) { *this = other; }
+    // Becomes a copy of `other` written into the room this list holds, for a list that keeps
+    // its room for the changes to come (the filter writes the shown list in place); a plain
+    // copy shares the cards of `other` instead.
+    void assign(const CardList& other);
     void reserve(std::size_t n) { m_cards.write().reserve(n); }
 
     // The cards as pointers, in order.

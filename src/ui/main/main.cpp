@@ -197,10 +197,11 @@ void Ttessarf::takeCatalogue() {
     for (const PixelGrid& icon : loaded.icons) m_iml1->addEditionPicture(icon);
     m_model->changeCards([&] {
         // The loader leaves two equal lists; the shown one becomes a copy that keeps the
-        // catalogue's stamp, so that what the search makes for it serves again after "Default".
+        // catalogue's stamp, so that what the search makes for it serves again after "Default",
+        // in room of its own that the filter writes into.
         m_lidef = std::move(loaded.lidef);
         m_lidef.stamp();
-        m_lv1 = m_lidef;
+        m_lv1.assign(m_lidef);
     });
     // The keys the first search needs are made once the message loop runs, after the window
     // is on the screen: long before a first letter can come.
