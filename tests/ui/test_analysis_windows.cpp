@@ -198,6 +198,27 @@ TEST_F(AnalysisTest, StatisticsCountsAgainOnlyAfterTheCountedListChanged) {
     EXPECT_EQ(m_statsf->counts()[6]->text(), QStringLiteral("3"));
 }
 
+// A closed window keeps nothing of its count: its lists stand empty, and opened again on the
+// same deck it counts afresh.
+TEST_F(AnalysisTest, StatisticsClosedLetGoOfTheirCount) {
+    addFromCatalogue({kZombie, kAngel});
+    m_statsf->showCountingDeck();
+    ASSERT_TRUE(waitUntilActive(m_statsf));
+    ASSERT_TRUE(waitForCount(m_statsf));
+    QSignalSpy shown(m_statsf, &AnalysisWindow::countShown);
+
+    m_statsf->close();
+    for (ListBox* list : m_statsf->lists()) EXPECT_EQ(list->model()->rowCount(), 0);
+
+    m_statsf->showCountingDeck();
+    ASSERT_TRUE(waitUntilActive(m_statsf));
+    ASSERT_TRUE(waitForCount(m_statsf));
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(rowsOf(m_statsf->lists()[6]),
+              QStringList({QStringLiteral("Angel"), QStringLiteral("Zombie")}));
+    EXPECT_EQ(m_statsf->counts()[6]->text(), QStringLiteral("2"));
+}
+
 TEST_F(AnalysisTest, StatisticsSwitchesToTheShownListWhenAskedWhileOpen) {
     addFromCatalogue({kZombie});
     m_statsf->showCountingDeck();

@@ -132,6 +132,12 @@ void AnalysisWindow::dropCount() {
     m_pending.reset();
 }
 
+void AnalysisWindow::letGoOfShown() {
+    for (ListBox* list : findChildren<ListBox*>()) list->setRows({}, {});
+    m_counts.retire(std::move(m_shown));
+    m_shown.reset();
+}
+
 void AnalysisWindow::reportError(const QString& text) {
     m_reporting = true;
     m_dialogs.showError(text, this);
@@ -165,6 +171,7 @@ bool AnalysisWindow::event(QEvent* event) {
         case QEvent::Hide:
             m_returnFromReport = false;
             dropCount();
+            letGoOfShown();
             break;
         default:
             break;

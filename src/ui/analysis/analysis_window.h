@@ -54,8 +54,9 @@ protected:
     // them, and reports a stop in the error box. Until then the list boxes stand empty (no busy
     // cursor: the first one costs the window thread a cursor theme's loading); a count
     // overtaken by a newer one or by closing the window is not shown. The same list counted
-    // the same way again (its stamp unchanged) keeps the pass and the list boxes' rows at once,
-    // whose selection is cleared as a refill would: the labels and the stop are shown again.
+    // the same way again while the window stays open (its stamp unchanged) keeps the pass and
+    // the list boxes' rows at once, whose selection is cleared as a refill would: the labels and
+    // the stop are shown again.
     void countAndShow(const CardList& counted, AnalysisPass (*count)(const CardList&),
                       const std::vector<ListBox*>& lists, const std::vector<QLabel*>& labels);
     // The last count shown with the list it counted; none while counting.
@@ -84,6 +85,10 @@ private:
     void showResult(std::shared_ptr<BackgroundCount::Result> result);
     // Forgets the count on its way: its result will not be shown.
     void dropCount();
+    // Empties the list boxes and frees the count they showed (on the counting thread): a closed
+    // window holds no copy of a list, so the list keeps writing into its own room, and the next
+    // opening counts afresh.
+    void letGoOfShown();
 
     Dialogs& m_dialogs;
     // Shared with the list boxes, which show its cards at the positions of its lists.
