@@ -93,25 +93,6 @@ INSTANTIATE_TEST_SUITE_P(Passes, CountedInBackground,
                                          CountCase{"Empty", countStatistics, 0, 0}),
                          [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
-// The counts of an unchanged list share one copy of it while it is held; a changed list is
-// copied anew.
-TEST(SharedCopy, ServesEveryCountOfAnUnchangedList) {
-    CardList list = longList(6, 6);
-    const std::shared_ptr<const CardList> first = sharedCopy(list);
-    EXPECT_EQ(first->stamp(), list.stamp());
-    EXPECT_EQ(sharedCopy(list), first);
-    // A copy of the list holds the same cards under the same stamp.
-    const CardList same = list;
-    EXPECT_EQ(sharedCopy(same), first);
-
-    list.append(list.at(0));
-    const std::shared_ptr<const CardList> changed = sharedCopy(list);
-    EXPECT_NE(changed, first);
-    EXPECT_EQ(changed->count(), 7u);
-    EXPECT_EQ(changed->stamp(), list.stamp());
-    EXPECT_EQ(first->count(), 6u);
-}
-
 TEST(BackgroundCount, OnlyTheLatestCountSinceTheLastDropIsCurrent) {
     Results results;
     BackgroundCount counts(results.collector());

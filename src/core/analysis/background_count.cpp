@@ -7,23 +7,12 @@
 
 namespace tessar {
 
-std::shared_ptr<const CardList> sharedCopy(const CardList& list) {
-    static std::mutex mutex;
-    static std::weak_ptr<const CardList> last;
-    // Asked before the copy is made, so that the copy keeps it.
-    const std::uint64_t stamp = list.stamp();
-    const std::lock_guard lock(mutex);
-    if (std::shared_ptr<const CardList> kept = last.lock(); kept && kept->stamp() == stamp)
-        return kept;
-    auto copy = std::make_shared<const CardList>(list);
-    last = copy;
-    return copy;
-}
-
 BackgroundCount::BackgroundCount(Done done) : m_done(std::move(done)) {}
 
 std::uint64_t BackgroundCount::start(const CardList& list, AnalysisPass (*count)(const CardList&)) {
-    Job job{++m_latest, sharedCopy(list), count};
+    // Asked before the copy is made, so that the copy keeps it.
+    list.stamp();
+    Job job{++m_latest, std::make_shared<const CardList>(list), count};
     const std::uint64_t ticket = job.ticket;
     if (!m_thread.joinable()) {
         try {

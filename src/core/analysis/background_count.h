@@ -17,11 +17,6 @@
 
 namespace tessar {
 
-// A copy of the list that keeps its stamp. While the last copy made is still held and of a list
-// with the same stamp, that copy is shared instead: the windows that count one deck after
-// another hold a single copy of it, and only the first makes it.
-std::shared_ptr<const CardList> sharedCopy(const CardList& list);
-
 class BackgroundCount {
 public:
     // What one count gives: the list it counted (the copy, its stamp too) with its
@@ -37,9 +32,9 @@ public:
     // Going, it waits for the count being made; a count still waiting is not made.
     explicit BackgroundCount(Done done);
 
-    // Copies the list (see sharedCopy) and counts the copy with `count` once the count being made
-    // is done; returns the count's ticket. When no thread can be started, counts on the calling
-    // thread before it returns.
+    // Copies the list (a copy shares its cards until one of them changes) and counts the copy with
+    // `count` once the count being made is done; returns the count's ticket. When no thread can be
+    // started, counts on the calling thread before it returns.
     std::uint64_t start(const CardList& list, AnalysisPass (*count)(const CardList&));
     // Lets the counting thread let go of what is no longer shown, after the count being made: the
     // lists of a count of millions of cards take the thread that frees them many milliseconds.
