@@ -45,6 +45,19 @@ namespace tessar {
 
 namespace {
 
+// What `make` makes, on a thread of its own while the window is shown and painted (its threads
+// take what is left), or at the first use when no thread can be started.
+template <typename Make>
+auto makeInBackground(Make make) {
+    const std::thread::id windowThread = std::this_thread::get_id();
+    return std::async(std::launch::async | std::launch::deferred,
+                      [make = std::move(make), windowThread] {
+                          if (std::this_thread::get_id() != windowThread) giveWayToWindows();
+                          return make();
+                      })
+        .share();
+}
+
 void addSeparator(QWidget* panel, int y) {
     makeBevel(QRect(0, y, panel->width(), 2), panel);
 }
@@ -206,23 +219,16 @@ void Ttessarf::takeCatalogue() {
     // The keys the first search needs are made once the message loop runs, after the window
     // is on the screen: long before a first letter can come.
     QTimer::singleShot(0, this, [this] { m_search.prepare(m_lv1); });
-    // Only reading a deck needs the index: it is made on a thread meanwhile, or at the first
-    // look-up when no thread can be started.
-    const std::thread::id windowThread = std::this_thread::get_id();
-    m_names = std::async(std::launch::async | std::launch::deferred, [this, windowThread] {
-                  // Made while the window is shown and painted: its threads take what is left.
-                  if (std::this_thread::get_id() != windowThread) giveWayToWindows();
-                  return std::make_shared<const CatalogueIndex>(m_lidef);
-              }).share();
+    // Only reading a deck needs the index.
+    m_names = makeInBackground([this] { return std::make_shared<const CatalogueIndex>(m_lidef); });
     // Filters read them once they are made; until then they read the fields.
-    m_filterKeys = std::async(std::launch::async | std::launch::deferred, [this, windowThread] {
-                       if (std::this_thread::get_id() != windowThread) giveWayToWindows();
-                       try {
-                           return std::make_shared<const FilterKeys>(m_lidef);
-                       } catch (const std::bad_alloc&) {
-                           return std::shared_ptr<const FilterKeys>();
-                       }
-                   }).share();
+    m_filterKeys = makeInBackground([this] {
+        try {
+            return std::make_shared<const FilterKeys>(m_lidef);
+        } catch (const std::bad_alloc&) {
+            return std::shared_ptr<const FilterKeys>();
+        }
+    });
     QString error;
     if (loaded.failure) {
         try {
