@@ -1,7 +1,7 @@
 // Feeds one spoiler file's bytes to the decoding, the line reader and the record machine and
 // checks what they promise: the text is UTF-8 and gives the file's bytes back, its folded form
 // equals it with case ignored, lines carry no line breaks, one card per record, cleaned values
-// carry no tab.
+// carry no tab, and the usual records' own way of reading makes the full rules' cards.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -65,6 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CountingListener listener;
     tessar::readSpoilerText(text, kEdition, 3, cards, &listener);
     check(cards.count() == listener.records());
+
+    tessar::CardStoreBuilder builder;
+    tessar::CardList byFullRules;
+    byFullRules.appendAll(tessar::readSpoilerCards(text, kEdition, 3, builder, nullptr,
+                                                   tessar::RecordRules::FullOnly));
+    check(byFullRules.count() == cards.count());
+    for (std::size_t i = 0; i < cards.count(); ++i) check(byFullRules.at(i) == cards.at(i));
     for (const auto& card : cards) {
         check(card->editionIcon() == 3);
         check(card->name().find_first_of("\t\n") == std::string_view::npos);

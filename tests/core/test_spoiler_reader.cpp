@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -169,6 +170,25 @@ std::vector<CardParts> read(std::string_view text) {
     return partsOf(list);
 }
 
+class StartLines : public RecordListener {
+public:
+    void recordStarted(std::size_t line) override { lines.push_back(line); }
+    std::vector<std::size_t> lines;
+};
+
+struct ReadCards {
+    std::vector<CardParts> cards;
+    std::vector<std::size_t> startLines;
+};
+
+ReadCards readBy(std::string_view text, RecordRules rules) {
+    CardStoreBuilder builder;
+    StartLines listener;
+    CardList list;
+    list.appendAll(readSpoilerCards(text, "Northlands", 2, builder, &listener, rules));
+    return {partsOf(list), std::move(listener.lines)};
+}
+
 std::string withCrLf(std::string_view text) {
     std::string out;
     for (char c : text) {
@@ -240,6 +260,7 @@ class RecordMachine : public testing::TestWithParam<RecordCase> {};
 
 TEST_P(RecordMachine, MakesCards) {
     EXPECT_EQ(read(GetParam().text), GetParam().cards);
+    EXPECT_EQ(readBy(GetParam().text, RecordRules::FullOnly).cards, GetParam().cards);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -400,12 +421,6 @@ TEST(RecordMachine, OneBuilderMakesStoreAfterStore) {
     }
 }
 
-class StartLines : public RecordListener {
-public:
-    void recordStarted(std::size_t line) override { lines.push_back(line); }
-    std::vector<std::size_t> lines;
-};
-
 TEST(RecordMachine, ListenerHearsWhereEachRecordStarts) {
     // The second name line is swallowed by the cut-short first record: no record starts there.
     const std::string text = "header\n\nCard Name:\tStone Warden\n" +
@@ -416,6 +431,80 @@ TEST(RecordMachine, ListenerHearsWhereEachRecordStarts) {
     readSpoilerText(text, "E", -1, cards, &listener);
     EXPECT_EQ(listener.lines, (std::vector<std::size_t>{3, 23}));
     EXPECT_EQ(cards.count(), 2u);
+}
+
+// Texts of records, most of them usual and the others changed the ways files are (keys left
+// out, met twice or out of order, empty values, further lines that look like keys, blank
+// lines, lines of every length around the 32 bytes looked at at once, other line ends, a text
+// cut short anywhere): the usual records' own way of reading gives the full rules' cards, and
+// the listener hears the same lines.
+TEST(RecordMachine, UsualRecordsReadAsByTheFullRules) {
+    const std::vector<std::string> keys{
+        "Card Color:",  "Mana Cost:", "Type & Class:", "Pow/Tou:", "Card Text:",
+        "Flavor Text:", "Artist:",    "Rarity:",       "Card #:"};
+    const std::vector<std::string> odd{"",
+                                       "\tmore rules",
+                                       "  blanks first",
+                                       "T: Add G",
+                                       "\tT: Add G",
+                                       "Art: drawn",
+                                       "Card: played",
+                                       "Edition:\tE",
+                                       "Card Name:\tInside",
+                                       "Flavor Text:",
+                                       "Artist:",
+                                       "\t\t",
+                                       ":",
+                                       "x:y",
+                                       "Pow/Tou",
+                                       "Mana:\t1",
+                                       "Color: red",
+                                       "\xe9t\xe9 \x93",
+                                       "Card Text:"};
+    std::mt19937 random(20261225);
+    const auto chance = [&](unsigned percent) { return random() % 100 < percent; };
+    const auto lineEnd = [&] {
+        const unsigned pick = random() % 100;
+        return pick < 80   ? "\n"
+               : pick < 93 ? "\r\n"
+               : pick < 97 ? "\r"
+               : pick < 99 ? "\r\r\n"
+                           : "\x1a";
+    };
+    // A value of any length, now and then with tabs or blanks inside or in front.
+    const auto value = [&] {
+        std::string text = chance(70) ? "\t" : chance(50) ? " " : "";
+        const std::size_t length = random() % 80;
+        for (std::size_t i = 0; i < length; ++i)
+            text += chance(4) ? '\t' : chance(4) ? ' ' : static_cast<char>('a' + random() % 26);
+        return text;
+    };
+    std::size_t usual = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string text = chance(50) ? "Generated list\n\n" : "";
+        const int records = 1 + static_cast<int>(random() % 12);
+        for (int record = 0; record < records; ++record) {
+            text += "Card Name:" + value() + lineEnd();
+            for (std::size_t key = 0; key < keys.size(); ++key) {
+                if (chance(3)) text += odd[random() % odd.size()] + lineEnd();
+                if (chance(2)) continue;
+                text += (chance(1) ? keys[random() % keys.size()] : keys[key]) +
+                        (chance(3) ? std::string() : value()) + lineEnd();
+                const bool joined = key == 4 || key == 5;
+                while (joined && chance(40)) text += (chance(80) ? "\t" : "") + value() + "\n";
+            }
+            text += chance(80) ? "\n" : "";
+        }
+        if (chance(20)) text.resize(random() % (text.size() + 1));
+        const ReadCards byUsual = readBy(text, RecordRules::UsualFirst);
+        const ReadCards byFull = readBy(text, RecordRules::FullOnly);
+        // The first text read otherwise is the one to look at.
+        ASSERT_EQ(byUsual.cards, byFull.cards) << testing::PrintToString(text);
+        ASSERT_EQ(byUsual.startLines, byFull.startLines) << testing::PrintToString(text);
+        for (const CardParts& card : byFull.cards) usual += card.size() == 11 ? 1 : 0;
+    }
+    // Both kinds of record were met.
+    EXPECT_GT(usual, 500u);
 }
 
 }  // namespace

@@ -131,6 +131,15 @@ void CardStoreBuilder::startCard(std::string_view name) {
     m_inCard = true;
 }
 
+void CardStoreBuilder::dropCard() {
+    if (!m_inCard) return;
+    m_inCard = false;
+    const Placed& card = m_cards.back();
+    m_pos = card.text - card.nameSize - kEndsBeforeName * kEndBytes;
+    m_cards.pop_back();
+    m_ends.clear();
+}
+
 void CardStoreBuilder::endCard() {
     if (!m_inCard) return;
     m_inCard = false;

@@ -149,6 +149,8 @@ public:
         m_pos += piece.size();
     }
     void endField() { m_ends.push_back(static_cast<std::uint32_t>(m_pos - m_cardText)); }
+    // Drops the card being filled.
+    void dropCard();
     // The fields the card last started has so far.
     std::size_t lastCardFields() const { return m_ends.size(); }
     // The cards added since the last store was made, as a store of their own; the builder is

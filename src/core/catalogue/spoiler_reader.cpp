@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -173,6 +174,15 @@ bool LineReader::next(std::string_view& line) {
     return nextCopied(start, stop, line);
 }
 
+void LineReader::moveTo(std::size_t pos, std::size_t lineNumber) {
+    const std::size_t word = pos / kBlock;
+    // Marking goes on from there when it is past the words marked (before them, it stands
+    // after the line last returned, which the ring holds).
+    if (word >= m_markedWords) m_markedWords = word;
+    m_pos = pos;
+    m_lineNumber = lineNumber;
+}
+
 bool LineReader::nextCopied(std::size_t start, std::size_t stop, std::string_view& line) {
     const char* text = m_text.data();
     const std::size_t size = m_text.size();
@@ -261,6 +271,8 @@ template <typename Out>
 template <typename Out>
 void appendWithoutTabs(Out& out, const Piece& piece) {
     if (piece.lastTab == kNone) return out.appendText(piece.text);
+    // A further line of a text most often has its only tab in front.
+    if (piece.lastTab == 0) return out.appendText(piece.text.substr(1));
     appendBetweenTabs(out, piece);
 }
 
@@ -350,6 +362,222 @@ bool isFieldKey(std::string_view key) {
     });
 }
 
+namespace {
+
+// The bytes of a key and its colon from `at` on, as a word read from memory holds them.
+template <typename Word>
+constexpr Word keyWord(std::string_view key, std::size_t at) {
+    std::array<char, sizeof(Word)> bytes{};
+    for (std::size_t i = 0; i < sizeof(Word); ++i)
+        bytes[i] = at + i < key.size() ? key[at + i] : ':';
+    return std::bit_cast<Word>(bytes);
+}
+
+// Whether `line` holds the field of column I: its key is the caption, followed by a colon and,
+// unless `mayBeEmpty`, by a value (the record machine skips an empty one).
+template <std::size_t I>
+bool isFieldLine(std::string_view line, bool mayBeEmpty = false) {
+    constexpr std::string_view caption = kColumns[I].caption;
+    constexpr std::size_t size = caption.size() + 1;  // with its colon
+    if (line.size() < size + (mayBeEmpty ? 0 : 1)) return false;
+    // The key and its colon as the two (overlapping) words of 4 or 8 bytes that cover them:
+    // the library's compare is not inlined for these sizes.
+    using Word = std::conditional_t<(size >= 8), std::uint64_t, std::uint32_t>;
+    static_assert(size >= sizeof(Word) && size <= 2 * sizeof(Word));
+    constexpr Word head = keyWord<Word>(caption, 0);
+    constexpr Word tail = keyWord<Word>(caption, size - sizeof(Word));
+    Word lineHead;
+    Word lineTail;
+    std::memcpy(&lineHead, line.data(), sizeof(Word));
+    std::memcpy(&lineTail, line.data() + size - sizeof(Word), sizeof(Word));
+    return ((lineHead ^ head) | (lineTail ^ tail)) == 0;
+}
+
+// Starts the card of a record at its name line (the character right after the name key's colon
+// is skipped whatever it is), with `name` as scratch.
+void startRecord(CardStoreBuilder& builder, std::string& name, const Piece& line) {
+    name.clear();
+    TextOut nameOut{name};
+    appendCleanText(nameOut, line.from(kNameKey.size() + 2));
+    builder.startCard(name);
+}
+
+// Reads the lines of a text from a place on, as LineReader does, for as long as they end
+// plainly: at an LF, a CR LF or the end of the text. Each line's end and last tab are found
+// in one look at its bytes, 32 at a time, without the marks LineReader keeps for any line.
+class PlainLines {
+public:
+    PlainLines(std::string_view text, std::size_t pos, std::size_t lineNumber)
+        : m_text(text), m_pos(pos), m_lineNumber(lineNumber) {}
+
+    // The next line, or false at the end of the text and before a line ending otherwise (a CR
+    // alone, a Ctrl-Z), where the reader then still stands.
+    bool next(Piece& line) {
+        const char* const text = m_text.data();
+        const std::size_t size = m_text.size();
+        const std::size_t start = m_pos;
+        if (start >= size) return false;
+        std::size_t lastTab = kNone;
+        std::size_t at = start;
+        std::size_t stop = size;
+#if defined(__SSE2__)
+        for (; at + 32 <= size; at += 32) {
+            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + 16));
+            const std::uint32_t stops = stopBits(low) | stopBits(high) << 16;
+            std::uint32_t tabs = tabBits(low) | tabBits(high) << 16;
+            if (stops != 0) {
+                const unsigned first = static_cast<unsigned>(std::countr_zero(stops));
+                tabs &= (std::uint32_t{1} << first) - 1;
+                if (tabs != 0) lastTab = at + 31 - static_cast<unsigned>(std::countl_zero(tabs));
+                stop = at + first;
+                break;
+            }
+            if (tabs != 0) lastTab = at + 31 - static_cast<unsigned>(std::countl_zero(tabs));
+        }
+#endif
+        if (stop == size) {
+            // The last bytes of the text, one at a time.
+            for (; at < size; ++at) {
+                const char c = text[at];
+                if (c == kLf || c == kCr || c == kCtrlZ) {
+                    stop = at;
+                    break;
+                }
+                if (c == '\t') lastTab = at;
+            }
+        }
+        std::size_t after = size;
+        if (stop < size) {
+            if (text[stop] == kLf) {
+                after = stop + 1;
+            } else if (text[stop] == kCr && stop + 1 < size && text[stop + 1] == kLf) {
+                after = stop + 2;
+            } else {
+                return false;
+            }
+        }
+        line = {m_text.substr(start, stop - start), lastTab == kNone ? kNone : lastTab - start};
+        m_pos = after;
+        ++m_lineNumber;
+        return true;
+    }
+    std::size_t pos() const {
+        return m_pos;
+    }
+    std::size_t lineNumber() const {
+        return m_lineNumber;
+    }
+
+private:
+#if defined(__SSE2__)
+    static std::uint32_t bitsOf(__m128i hits) {
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(hits));
+    }
+    static std::uint32_t stopBits(__m128i v) {
+        return bitsOf(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(kLf)),
+                                                _mm_cmpeq_epi8(v, _mm_set1_epi8(kCr))),
+                                   _mm_cmpeq_epi8(v, _mm_set1_epi8(kCtrlZ))));
+    }
+    static std::uint32_t tabBits(__m128i v) {
+        return bitsOf(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
+    }
+#endif
+
+    std::string_view m_text;
+    std::size_t m_pos;
+    std::size_t m_lineNumber;
+};
+
+// Adds the value of a line isFieldLine<I> took as the next field.
+template <std::size_t I>
+void addFieldOfLine(CardStoreBuilder& builder, const Piece& line) {
+    addCleanField(builder, line.from(kColumns[I].caption.size() + 1));
+}
+
+// Reads a line holding the field of column I, a value after its key, and adds it.
+template <std::size_t I>
+bool readField(PlainLines& lines, CardStoreBuilder& builder) {
+    Piece line;
+    if (!lines.next(line) || !isFieldLine<I>(line.text)) return false;
+    addFieldOfLine<I>(builder, line);
+    return true;
+}
+
+// Adds the text of column I (the card text or the flavour) that starts on `line`, the key line
+// isFieldLine<I> took: its value, then each further line without a field key after a CR. It
+// ends at the line of column Next (with a value unless `nextMayBeEmpty`), which `line` becomes;
+// any other line with a field key does not fit.
+template <std::size_t I, std::size_t Next>
+bool readJoinedField(PlainLines& lines, CardStoreBuilder& builder, Piece& line,
+                     bool nextMayBeEmpty) {
+    appendCleanText(builder, line.from(kColumns[I].caption.size() + 1));
+    for (;;) {
+        if (!lines.next(line)) return false;
+        const std::string_view text = line.text;
+        // A key starts with a character of a caption (a further line most often with a tab).
+        if (!text.empty() && kInCaptions[static_cast<unsigned char>(text.front())]) {
+            if (isFieldLine<Next>(text, nextMayBeEmpty)) break;
+            const std::size_t colon = text.find(':');
+            if (colon != kNone && isFieldKey(text.substr(0, colon))) return false;
+        }
+        builder.appendText("\r");
+        appendWithoutTabs(builder, line);
+    }
+    builder.endField();
+    return true;
+}
+
+// Reads the rest of a record after its name line when it is the usual one: every key once, in
+// the column order, with a value where the record machine wants one. Its card is then the one
+// the record machine makes. Returns false at the first line that does not fit (or the end of
+// the text), having added fields from the lines before it.
+bool readUsualRecord(PlainLines& lines, CardStoreBuilder& builder, std::string_view edition) {
+    using enum CardField;
+    Piece line;
+    if (!readField<columnOf(CardColor)>(lines, builder) ||
+        !readField<columnOf(ManaCost)>(lines, builder) ||
+        !readField<columnOf(TypeClass)>(lines, builder) ||
+        !readField<columnOf(PowTou)>(lines, builder) || !lines.next(line) ||
+        !isFieldLine<columnOf(CardText)>(line.text, true) ||
+        !readJoinedField<columnOf(CardText), columnOf(FlavorText)>(lines, builder, line, true) ||
+        !readJoinedField<columnOf(FlavorText), columnOf(Artist)>(lines, builder, line, false))
+        return false;
+    addFieldOfLine<columnOf(Artist)>(builder, line);
+    if (!readField<columnOf(Rarity)>(lines, builder) ||
+        !readField<columnOf(CardNumber)>(lines, builder))
+        return false;
+    builder.appendText(edition);
+    builder.endField();
+    return true;
+}
+
+// Reads on from where `reader` stands, the lines outside records and the usual records, up to
+// the first line PlainLines does not read or the first record that is not a usual one, and
+// puts `reader` there: it reads what is left as it reads any text.
+void readUsualRecords(LineReader& reader, CardStoreBuilder& builder, std::string& name,
+                      std::string_view edition, RecordListener* listener) {
+    const LineReader::Place from = reader.place();
+    PlainLines lines(from.text, from.pos, from.lineNumber);
+    for (;;) {
+        const std::size_t pos = lines.pos();
+        const std::size_t lineNumber = lines.lineNumber();
+        Piece line;
+        if (!lines.next(line)) break;
+        if (!isFieldLine<columnOf(CardField::CardName)>(line.text, true)) continue;
+        startRecord(builder, name, line);
+        if (!readUsualRecord(lines, builder, edition)) {
+            builder.dropCard();
+            reader.moveTo(pos, lineNumber);
+            return;
+        }
+        if (listener != nullptr) listener->recordStarted(lineNumber + 1);
+    }
+    reader.moveTo(lines.pos(), lines.lineNumber());
+}
+
+}  // namespace
+
 std::string cleanText(std::string_view value) {
     std::string out;
     TextOut writer{out};
@@ -365,11 +593,9 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
 
 // The line reader and the record machine run as one loop: everything they call is inlined
 // here, which takes a tenth off a card's reading.
-[[gnu::flatten]] std::shared_ptr<CardStore> readSpoilerCards(std::string_view text,
-                                                             std::string_view edition,
-                                                             int editionIcon,
-                                                             CardStoreBuilder& builder,
-                                                             RecordListener* listener) {
+[[gnu::flatten]] std::shared_ptr<CardStore> readSpoilerCards(
+    std::string_view text, std::string_view edition, int editionIcon, CardStoreBuilder& builder,
+    RecordListener* listener, RecordRules rules) {
     builder.clear();  // what a read that failed may have left
     // The cards of a spoiler file take less room than its text (the keys go), so that much
     // room ahead is nearly always enough.
@@ -380,16 +606,15 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
     JoinedText cardText;
     JoinedText flavour;
 
-    while (reader.next(line)) {
-        // Outside a record: only a line whose key is exactly the name key starts one, and the
-        // character right after its colon is skipped whatever it is.
+    for (;;) {
+        if (rules == RecordRules::UsualFirst)
+            readUsualRecords(reader, builder, name, edition, listener);
+        if (!reader.next(line)) break;
+        // Outside a record: only a line whose key is exactly the name key starts one.
         const std::size_t colon = reader.colon();
         if (colon == kNone || line.substr(0, colon) != kNameKey) continue;
         if (listener != nullptr) listener->recordStarted(reader.lineNumber());
-        name.clear();
-        TextOut nameOut{name};
-        appendCleanText(nameOut, Piece{line, reader.lastTab()}.from(colon + 2));
-        builder.startCard(name);
+        startRecord(builder, name, Piece{line, reader.lastTab()});
         cardText.clear();
         flavour.clear();
         int count = 0;

@@ -30,6 +30,18 @@ public:
     std::size_t colon() const { return m_colon; }
     std::size_t lastTab() const { return m_lastTab; }
 
+    // Where the reader stands: its text (which ends at a Ctrl-Z once one was met), the place of
+    // the next line and the number of the line last returned.
+    struct Place {
+        std::string_view text;
+        std::size_t pos;
+        std::size_t lineNumber;
+    };
+    Place place() const { return {m_text, m_pos, m_lineNumber}; }
+    // Reads on from `pos`, the start of a line at or after the place it stands at, as after
+    // line `lineNumber`.
+    void moveTo(std::size_t pos, std::size_t lineNumber);
+
 private:
     // The marks of one word of 64 bytes, a bit for each byte.
     struct Marks {
@@ -81,10 +93,16 @@ public:
 // fields it got so far.
 std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_view edition,
                                             int editionIcon, RecordListener* listener = nullptr);
+// How records are read: the usual record (every key once, in the column order) on a short way
+// of its own and any other by the full rules, or every record by the full rules. Both make the
+// same cards; the second is there to show it.
+enum class RecordRules { UsualFirst, FullOnly };
+
 // The same, with the store made by `builder` (which keeps its buffers for the next file).
 std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_view edition,
                                             int editionIcon, CardStoreBuilder& builder,
-                                            RecordListener* listener = nullptr);
+                                            RecordListener* listener = nullptr,
+                                            RecordRules rules = RecordRules::UsualFirst);
 
 // Reads one spoiler file's text and appends its cards to `out`, each with `edition` as its last
 // field and `editionIcon` as its icon. A file ending inside a record keeps that card with the
