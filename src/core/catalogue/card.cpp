@@ -155,7 +155,8 @@ void CardStoreBuilder::endCard() {
         card.text += more;
         name += more;
     }
-    std::memcpy(m_base + name - count * kEndBytes, m_ends.data(), count * kEndBytes);
+    // A card without fields has no ends, and perhaps no room for them yet.
+    if (count > 0) std::memcpy(m_base + name - count * kEndBytes, m_ends.data(), count * kEndBytes);
 }
 
 std::shared_ptr<CardStore> CardStoreBuilder::finish(int editionIcon) {

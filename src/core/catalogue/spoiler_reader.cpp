@@ -304,7 +304,8 @@ void addCleanField(CardStoreBuilder& builder, const Piece& value) {
 // the text keep a copy of its own.
 class JoinedText {
 public:
-    void clear() { assign({}, true); }
+    // Empty, as a view that still points at a text: the builder copies from it.
+    void clear() { assign(Piece{""}, true); }
     void assign(const Piece& first, bool inText) {
         m_lines.clear();
         m_copied = !inText;
