@@ -279,6 +279,10 @@ void appendWithoutTabs(Out& out, const Piece& piece) {
 // Appends the clean text of `value` to `out`.
 template <typename Out>
 void appendCleanText(Out& out, const Piece& value) {
+    // Most values hold one tab, the one in front of them.
+    const std::string_view text = value.text;
+    if (value.lastTab == 0 && (text.size() == 1 || text[1] != ' '))
+        return out.appendText(text.substr(1));
     // Tabs go everywhere and blanks only at the start, so a leading run of both simply goes.
     std::size_t blanks = 0;
     while (blanks < value.text.size() && (value.text[blanks] == '\t' || value.text[blanks] == ' '))
@@ -405,7 +409,7 @@ void startRecord(CardStoreBuilder& builder, std::string& name, const Piece& line
 
 // Reads the lines of a text from a place on, as LineReader does, for as long as they end
 // plainly: at an LF, a CR LF or the end of the text. Each line's end and last tab are found
-// in one look at its bytes, 32 at a time, without the marks LineReader keeps for any line.
+// in one look at its bytes, 16 at a time, without the marks LineReader keeps for any line.
 class PlainLines {
 public:
     PlainLines(std::string_view text, std::size_t pos, std::size_t lineNumber)
@@ -422,13 +426,12 @@ public:
         std::size_t at = start;
         std::size_t stop = size;
 #if defined(__SSE2__)
-        for (; at + 32 <= size; at += 32) {
-            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + 16));
-            const std::uint32_t stops = stopBits(low) | stopBits(high) << 16;
-            std::uint32_t tabs = tabBits(low) | tabBits(high) << 16;
+        for (; at + 16 <= size; at += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+            const std::uint32_t stops = stopBits(v);
+            std::uint32_t tabs = tabBits(v);
             if (stops != 0) {
-                const unsigned first = static_cast<unsigned>(std::countr_zero(stops));
+                const auto first = static_cast<unsigned>(std::countr_zero(stops));
                 tabs &= (std::uint32_t{1} << first) - 1;
                 if (tabs != 0) lastTab = at + 31 - static_cast<unsigned>(std::countl_zero(tabs));
                 stop = at + first;
