@@ -69,6 +69,19 @@ TEST(Windows1252, EveryByteComesBack) {
     EXPECT_EQ(cp1252ToUtf8("\x80\x81\x9F\xFF"), "€\u0081Ÿÿ");
 }
 
+// A byte above ASCII is found wherever it lies in a long run of ASCII (looked at in blocks).
+TEST(Windows1252, AByteAboveAsciiAnywhereInALongRun) {
+    constexpr std::size_t kLength = 200;
+    for (std::size_t at = 0; at < kLength; ++at) {
+        std::string text(kLength, 'a');
+        text[at] = '\xE9';
+        EXPECT_EQ(cp1252ToUtf8(text),
+                  std::string(at, 'a') + "é" + std::string(kLength - 1 - at, 'a'))
+            << at;
+        EXPECT_FALSE(isUtf8(text)) << at;
+    }
+}
+
 struct FitCase {
     const char* label;
     std::string text;
