@@ -294,6 +294,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "Rarity:U\n"
                    "Card #:12/110\n",
                    {bodyCard("tone Warden")}},
+        RecordCase{"NameWithoutSeparatorLosesItsFirstCharacterWhole",
+                   "Card Name:Éclat\n" + kBody + "\nCard Name:€uro\n" + kBody,
+                   {bodyCard("clat"), bodyCard("uro")}},
         RecordCase{"ValuesLoseTabsAndLeadingBlanksOnly",
                    "Card Name:\t  Stone\tWarden  \n"
                    "Card Color:\t Gre\ten \n" +

@@ -398,12 +398,15 @@ bool isFieldLine(std::string_view line, bool mayBeEmpty = false) {
     return ((lineHead ^ head) | (lineTail ^ tail)) == 0;
 }
 
-// Starts the card of a record at its name line (the character right after the name key's colon
-// is skipped whatever it is), with `name` as scratch.
+// Starts the card of a record at its name line, with `name` as scratch. The character right
+// after the name key's colon is skipped whatever it is, with every byte of it.
 void startRecord(CardStoreBuilder& builder, std::string& name, const Piece& line) {
+    const std::string_view text = line.text;
+    std::size_t start = kNameKey.size() + 2;
+    while (start < text.size() && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) ++start;
     name.clear();
     TextOut nameOut{name};
-    appendCleanText(nameOut, line.from(kNameKey.size() + 2));
+    appendCleanText(nameOut, line.from(start));
     builder.startCard(name);
 }
 
