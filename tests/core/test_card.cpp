@@ -420,8 +420,19 @@ TEST(CardStoreBuilder, CardsReadAsAddedWhereverTheRoomRunsOut) {
             builder.startCard(card.name);
             for (std::size_t f = 0; f < shape.fields; ++f) {
                 const std::string field = textOf(shape.fieldSize + f % 3, store, i, f + 1);
-                builder.appendText(std::string_view(field).substr(0, field.size() / 2));
-                builder.appendText(std::string_view(field).substr(field.size() / 2));
+                // With 32 bytes after the field, so that either half may be copied 32 at a time.
+                const std::string padded = field + std::string(32, '~');
+                const std::size_t half = field.size() / 2;
+                const std::string_view first = std::string_view(padded).substr(0, half);
+                const std::string_view second =
+                    std::string_view(padded).substr(half, field.size() - half);
+                if (f % 2 == 0) {
+                    builder.appendTextOf32(first);
+                    builder.appendText(second);
+                } else {
+                    builder.appendText(first);
+                    builder.appendTextOf32(second);
+                }
                 builder.endField();
                 card.fields.push_back(field);
             }

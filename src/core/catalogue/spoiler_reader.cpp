@@ -496,18 +496,30 @@ private:
     std::size_t m_lineNumber;
 };
 
+// The card being filled by the usual records' way: pieces with 32 bytes of the text after their
+// start are copied 32 bytes at a time.
+struct UsualOut {
+    CardStoreBuilder& builder;
+    const char* textEnd;
+    void appendText(std::string_view piece) {
+        if (textEnd - piece.data() >= 32) return builder.appendTextOf32(piece);
+        builder.appendText(piece);
+    }
+};
+
 // Adds the value of a line isFieldLine<I> took as the next field.
 template <std::size_t I>
-void addFieldOfLine(CardStoreBuilder& builder, const Piece& line) {
-    addCleanField(builder, line.from(kColumns[I].caption.size() + 1));
+void addFieldOfLine(UsualOut& out, const Piece& line) {
+    appendCleanText(out, line.from(kColumns[I].caption.size() + 1));
+    out.builder.endField();
 }
 
 // Reads a line holding the field of column I, a value after its key, and adds it.
 template <std::size_t I>
-bool readField(PlainLines& lines, CardStoreBuilder& builder) {
+bool readField(PlainLines& lines, UsualOut& out) {
     Piece line;
     if (!lines.next(line) || !isFieldLine<I>(line.text)) return false;
-    addFieldOfLine<I>(builder, line);
+    addFieldOfLine<I>(out, line);
     return true;
 }
 
@@ -516,9 +528,8 @@ bool readField(PlainLines& lines, CardStoreBuilder& builder) {
 // ends at the line of column Next (with a value unless `nextMayBeEmpty`), which `line` becomes;
 // any other line with a field key does not fit.
 template <std::size_t I, std::size_t Next>
-bool readJoinedField(PlainLines& lines, CardStoreBuilder& builder, Piece& line,
-                     bool nextMayBeEmpty) {
-    appendCleanText(builder, line.from(kColumns[I].caption.size() + 1));
+bool readJoinedField(PlainLines& lines, UsualOut& out, Piece& line, bool nextMayBeEmpty) {
+    appendCleanText(out, line.from(kColumns[I].caption.size() + 1));
     for (;;) {
         if (!lines.next(line)) return false;
         const std::string_view text = line.text;
@@ -528,10 +539,10 @@ bool readJoinedField(PlainLines& lines, CardStoreBuilder& builder, Piece& line,
             const std::size_t colon = text.find(':');
             if (colon != kNone && isFieldKey(text.substr(0, colon))) return false;
         }
-        builder.appendText("\r");
-        appendWithoutTabs(builder, line);
+        out.builder.appendText("\r");
+        appendWithoutTabs(out, line);
     }
-    builder.endField();
+    out.builder.endField();
     return true;
 }
 
@@ -539,30 +550,27 @@ bool readJoinedField(PlainLines& lines, CardStoreBuilder& builder, Piece& line,
 // the column order, with a value where the record machine wants one. Its card is then the one
 // the record machine makes. Returns false at the first line that does not fit (or the end of
 // the text), having added fields from the lines before it.
-bool readUsualRecord(PlainLines& lines, CardStoreBuilder& builder, std::string_view edition) {
+bool readUsualRecord(PlainLines& lines, UsualOut& out, std::string_view edition) {
     using enum CardField;
     Piece line;
-    if (!readField<columnOf(CardColor)>(lines, builder) ||
-        !readField<columnOf(ManaCost)>(lines, builder) ||
-        !readField<columnOf(TypeClass)>(lines, builder) ||
-        !readField<columnOf(PowTou)>(lines, builder) || !lines.next(line) ||
-        !isFieldLine<columnOf(CardText)>(line.text, true) ||
-        !readJoinedField<columnOf(CardText), columnOf(FlavorText)>(lines, builder, line, true) ||
-        !readJoinedField<columnOf(FlavorText), columnOf(Artist)>(lines, builder, line, false))
+    if (!readField<columnOf(CardColor)>(lines, out) || !readField<columnOf(ManaCost)>(lines, out) ||
+        !readField<columnOf(TypeClass)>(lines, out) || !readField<columnOf(PowTou)>(lines, out) ||
+        !lines.next(line) || !isFieldLine<columnOf(CardText)>(line.text, true) ||
+        !readJoinedField<columnOf(CardText), columnOf(FlavorText)>(lines, out, line, true) ||
+        !readJoinedField<columnOf(FlavorText), columnOf(Artist)>(lines, out, line, false))
         return false;
-    addFieldOfLine<columnOf(Artist)>(builder, line);
-    if (!readField<columnOf(Rarity)>(lines, builder) ||
-        !readField<columnOf(CardNumber)>(lines, builder))
+    addFieldOfLine<columnOf(Artist)>(out, line);
+    if (!readField<columnOf(Rarity)>(lines, out) || !readField<columnOf(CardNumber)>(lines, out))
         return false;
-    builder.appendText(edition);
-    builder.endField();
+    out.builder.appendText(edition);
+    out.builder.endField();
     return true;
 }
 
 // Reads on from where `reader` stands, the lines outside records and the usual records, up to
 // the first line PlainLines does not read or the first record that is not a usual one, and
 // puts `reader` there: it reads what is left as it reads any text.
-void readUsualRecords(LineReader& reader, CardStoreBuilder& builder, std::string& name,
+void readUsualRecords(LineReader& reader, UsualOut& out, std::string& name,
                       std::string_view edition, RecordListener* listener) {
     const LineReader::Place from = reader.place();
     PlainLines lines(from.text, from.pos, from.lineNumber);
@@ -572,9 +580,9 @@ void readUsualRecords(LineReader& reader, CardStoreBuilder& builder, std::string
         Piece line;
         if (!lines.next(line)) break;
         if (!isFieldLine<columnOf(CardField::CardName)>(line.text, true)) continue;
-        startRecord(builder, name, line);
-        if (!readUsualRecord(lines, builder, edition)) {
-            builder.dropCard();
+        startRecord(out.builder, name, line);
+        if (!readUsualRecord(lines, out, edition)) {
+            out.builder.dropCard();
             reader.moveTo(pos, lineNumber);
             return;
         }
@@ -608,6 +616,7 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
     // room ahead is nearly always enough.
     builder.reserve(text.size() + text.size() / 4);
     LineReader reader(text);
+    UsualOut usual{builder, text.data() + text.size()};
     std::string_view line;
     std::string name;
     JoinedText cardText;
@@ -615,7 +624,7 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
 
     for (;;) {
         if (rules == RecordRules::UsualFirst)
-            readUsualRecords(reader, builder, name, edition, listener);
+            readUsualRecords(reader, usual, name, edition, listener);
         if (!reader.next(line)) break;
         // Outside a record: only a line whose key is exactly the name key starts one.
         const std::size_t colon = reader.colon();
