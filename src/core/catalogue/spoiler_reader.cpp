@@ -74,6 +74,30 @@ std::uint64_t firstBits(std::size_t length) {
     return length >= kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << length) - 1;
 }
 
+// Where the line after one ending at `stop` (a stop, or the end of the text) starts when that
+// line ends plainly, at an LF, a CR LF or the end of the text; kNone for any other end.
+std::size_t afterPlainEnd(std::string_view text, std::size_t stop) {
+    if (stop == text.size()) return stop;
+    if (text[stop] == kLf) return stop + 1;
+    if (text[stop] == kCr && stop + 1 < text.size() && text[stop + 1] == kLf) return stop + 2;
+    return kNone;
+}
+
+#if defined(__SSE2__)
+// The stops (LF, CR, Ctrl-Z) and the tabs among 16 bytes, a bit for each.
+std::uint32_t bitsOf(__m128i hits) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(hits));
+}
+std::uint32_t stopBits(__m128i v) {
+    return bitsOf(_mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(kLf)), _mm_cmpeq_epi8(v, _mm_set1_epi8(kCr))),
+        _mm_cmpeq_epi8(v, _mm_set1_epi8(kCtrlZ))));
+}
+std::uint32_t tabBits(__m128i v) {
+    return bitsOf(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
+}
+#endif
+
 }  // namespace
 
 void LineReader::markChunk() {
@@ -91,18 +115,11 @@ void LineReader::markChunk() {
                 bytes = last;
             }
 #if defined(__SSE2__)
-            const auto bits = [](__m128i hits) {
-                return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits)));
-            };
             for (std::size_t i = 0; i < kBlock; i += 16) {
                 const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-                const __m128i stops =
-                    _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(kLf)),
-                                              _mm_cmpeq_epi8(v, _mm_set1_epi8(kCr))),
-                                 _mm_cmpeq_epi8(v, _mm_set1_epi8(kCtrlZ)));
-                marks.stops |= bits(stops) << i;
-                marks.colons |= bits(_mm_cmpeq_epi8(v, _mm_set1_epi8(':'))) << i;
-                marks.tabs |= bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))) << i;
+                marks.stops |= std::uint64_t{stopBits(v)} << i;
+                marks.colons |= std::uint64_t{bitsOf(_mm_cmpeq_epi8(v, _mm_set1_epi8(':')))} << i;
+                marks.tabs |= std::uint64_t{tabBits(v)} << i;
             }
 #else
             for (std::size_t i = 0; i < kBlock; ++i) {
@@ -143,7 +160,6 @@ std::size_t LineReader::stopFrom(std::size_t from) {
 }
 
 bool LineReader::next(std::string_view& line) {
-    const char* text = m_text.data();
     const std::size_t size = m_text.size();
     if (m_pos >= size) return false;
     const std::size_t start = m_pos;
@@ -152,10 +168,9 @@ bool LineReader::next(std::string_view& line) {
                            ? start + static_cast<std::size_t>(std::countr_zero(ahead.stops))
                            : stopFrom(start + kBlock);
     // The common line ends: LF, CR LF, the end of the text.
-    if (stop == size || text[stop] == kLf ||
-        (text[stop] == kCr && stop + 1 < size && text[stop + 1] == kLf)) {
+    if (const std::size_t after = afterPlainEnd(m_text, stop); after != kNone) {
         line = m_text.substr(start, stop - start);
-        m_pos = stop == size ? size : stop + (text[stop] == kLf ? 1 : 2);
+        m_pos = after;
         ++m_lineNumber;
         m_copied = false;
         const std::size_t length = stop - start;
@@ -454,16 +469,8 @@ public:
                 if (c == '\t') lastTab = at;
             }
         }
-        std::size_t after = size;
-        if (stop < size) {
-            if (text[stop] == kLf) {
-                after = stop + 1;
-            } else if (text[stop] == kCr && stop + 1 < size && text[stop + 1] == kLf) {
-                after = stop + 2;
-            } else {
-                return false;
-            }
-        }
+        const std::size_t after = afterPlainEnd(m_text, stop);
+        if (after == kNone) return false;
         line = {m_text.substr(start, stop - start), lastTab == kNone ? kNone : lastTab - start};
         m_pos = after;
         ++m_lineNumber;
@@ -477,20 +484,6 @@ public:
     }
 
 private:
-#if defined(__SSE2__)
-    static std::uint32_t bitsOf(__m128i hits) {
-        return static_cast<std::uint32_t>(_mm_movemask_epi8(hits));
-    }
-    static std::uint32_t stopBits(__m128i v) {
-        return bitsOf(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(kLf)),
-                                                _mm_cmpeq_epi8(v, _mm_set1_epi8(kCr))),
-                                   _mm_cmpeq_epi8(v, _mm_set1_epi8(kCtrlZ))));
-    }
-    static std::uint32_t tabBits(__m128i v) {
-        return bitsOf(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
-    }
-#endif
-
     std::string_view m_text;
     std::size_t m_pos;
     std::size_t m_lineNumber;
