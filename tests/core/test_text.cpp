@@ -82,6 +82,31 @@ TEST(Windows1252, AByteAboveAsciiAnywhereInALongRun) {
     }
 }
 
+// The room a caller gives is the bytes and two more for each byte above ASCII, and not a byte
+// more (a deck file's text is converted into just that); blocks of ASCII and characters of two
+// and three bytes anywhere must stay inside it.
+TEST(Windows1252, WritesNothingPastTheRoomItWasGiven) {
+    constexpr std::string_view kHigh[] = {"\xE9", "\x80"};  // two bytes in UTF-8, three
+    for (std::size_t length = 1; length <= 40; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const std::string_view high : kHigh) {
+                std::string text(length, 'a');
+                text[at] = high[0];
+                if (at + 3 < length) text[at + 3] = '\x80';
+                const std::size_t highs = at + 3 < length ? 2 : 1;
+                const std::size_t room = length + 2 * highs;
+                std::string buffer(room + 32, '#');
+                const char* const end = cp1252ToUtf8(text, buffer.data());
+                EXPECT_EQ(
+                    std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())),
+                    cp1252ToUtf8(text))
+                    << length << " " << at;
+                EXPECT_EQ(buffer.substr(room), std::string(32, '#')) << length << " " << at;
+            }
+        }
+    }
+}
+
 struct FitCase {
     const char* label;
     std::string text;

@@ -305,15 +305,41 @@ bool isUtf8(std::string_view text) {
 }
 
 char* cp1252ToUtf8(std::string_view bytes, char* out) {
+    // Three bytes are written for a character whatever its size, and sixteen for a block of
+    // bytes whatever of it is ASCII; the room is there, as the text up to then took no more
+    // than its bytes and two for each byte above ASCII.
+    const auto convertOne = [&](unsigned char byte) {
+        const Encoded& e = kCp1252Utf8[byte - 0x80];
+        std::memcpy(out, e.bytes.data(), e.bytes.size());
+        out += e.size;
+    };
+#if defined(__SSE2__)
+    // Sixteen bytes at a time are copied as they are looked at, up to the first one above ASCII
+    // among them: files hold about one such byte in two hundred.
+    const char* in = bytes.data();
+    const char* const end = in + bytes.size();
+    while (end - in >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), block);
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(block));
+        if (mask == 0) {
+            in += 16;
+            out += 16;
+            continue;
+        }
+        const auto ascii = static_cast<std::size_t>(std::countr_zero(mask));
+        out += ascii;
+        in += ascii;
+        convertOne(static_cast<unsigned char>(*in++));
+    }
+    bytes = {in, static_cast<std::size_t>(end - in)};
+#endif
     for (;;) {
         const std::size_t run = firstHighByte(bytes);
         std::memcpy(out, bytes.data(), run);
         out += run;
         if (run == bytes.size()) return out;
-        // Three bytes are written whatever the character's size; the room is there.
-        const Encoded& e = kCp1252Utf8[static_cast<unsigned char>(bytes[run]) - 0x80];
-        std::memcpy(out, e.bytes.data(), e.bytes.size());
-        out += e.size;
+        convertOne(static_cast<unsigned char>(bytes[run]));
         bytes.remove_prefix(run + 1);
     }
 }

@@ -45,7 +45,8 @@ bool isUtf8(std::string_view text);
 // Windows-1252 bytes to UTF-8. The five bytes it leaves undefined become the control
 // characters of the same number (U+0081 ...), so that the conversion loses nothing.
 std::string cp1252ToUtf8(std::string_view bytes);
-// The same written from `out` on, which has room for three bytes per byte; returns the end.
+// The same written from `out` on, which has room for the bytes and two more for each byte
+// above ASCII; returns the end.
 char* cp1252ToUtf8(std::string_view bytes, char* out);
 // Whether every character of the UTF-8 text has a Windows-1252 byte (cp1252ToUtf8's inverse).
 bool fitsCp1252(std::string_view utf8);
