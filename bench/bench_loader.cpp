@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/catalogue/card_arena.h"
 #include "core/catalogue/catalogue_loader.h"
 #include "core/catalogue/spoiler_reader.h"
 #include "core/tools/corpus_generator.h"
@@ -272,33 +273,53 @@ void BM_SplitLines(benchmark::State& state) {
 }
 BENCHMARK(BM_SplitLines)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// One spoiler file of the corpus (in memory) decoded and made into its store on one thread:
-// what each loading thread does per file, without the read.
+// The first files of a corpus in memory, to be taken in turn: a benchmark that read one file
+// again and again would have the processor learn that file's branches, which makes reading it
+// look 10-15% faster than reading a folder of different files is.
+std::vector<std::string> filesInTurn(const Corpus& c) {
+    constexpr std::size_t kFiles = 20;
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < kFiles && i < c.files.size(); ++i)
+        texts.push_back(tessar::readWholeFile(c.files[i]));
+    return texts;
+}
+
+// Spoiler files of the corpus (in memory) decoded and made into their stores on one thread, one
+// after another into an arena's fresh memory: what each loading thread does per file, without
+// the read.
 void BM_ReadSpoilerFile(benchmark::State& state) {
-    const std::string bytes =
-        tessar::readWholeFile(corpus(state, state.range(1) == 1).files.front());
+    const std::vector<std::string> files = filesInTurn(corpus(state, state.range(1) == 1));
+    tessar::CardStoreBuilder builder(std::make_shared<tessar::CardArena>());
     std::string converted;
+    std::size_t next = 0;
+    std::int64_t bytes = 0;
     for (auto _ : state) {
-        const tessar::FileText text = tessar::decodeFileText(bytes, converted);
-        const auto store = tessar::readSpoilerCards(text.text, "Generated 001", -1);
+        const std::string& file = files[next++ % files.size()];
+        const tessar::FileText text = tessar::decodeFileText(file, converted);
+        const auto store = tessar::readSpoilerCards(text.text, "Generated 001", -1, builder);
         benchmark::DoNotOptimize(store->count());
+        bytes += static_cast<std::int64_t>(file.size());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.SetBytesProcessed(bytes);
 }
 BENCHMARK(BM_ReadSpoilerFile)
     ->ArgsProduct({{1000000}, {0, 1}})
     ->ArgNames({"cards", "utf8"})
     ->Unit(benchmark::kMillisecond);
 
-// The floor beside it: the same text only cut into lines.
+// The floor beside it: the same texts only cut into lines.
 void BM_SplitSpoilerFile(benchmark::State& state) {
-    const std::string text = tessar::readWholeFile(corpus(state).files.front());
+    const std::vector<std::string> files = filesInTurn(corpus(state));
+    std::size_t next = 0;
+    std::int64_t bytes = 0;
     for (auto _ : state) {
-        tessar::LineReader reader(text);
+        const std::string& file = files[next++ % files.size()];
+        tessar::LineReader reader(file);
         std::string_view line;
         while (reader.next(line)) benchmark::DoNotOptimize(line.data());
+        bytes += static_cast<std::int64_t>(file.size());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetBytesProcessed(bytes);
 }
 BENCHMARK(BM_SplitSpoilerFile)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
