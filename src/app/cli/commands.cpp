@@ -31,10 +31,9 @@ bool folderExists(const std::filesystem::path& folder, std::ostream& err) {
 
 std::optional<std::string> load(const std::filesystem::path& folder, CardList& lv1,
                                 const LoadCallbacks& callbacks) {
-    CardList lidef;
     CountingIcons icons;
     try {
-        loadCatalogue(folder, lv1, lidef, icons, callbacks);
+        loadCatalogue(folder, lv1, icons, callbacks);
         return std::nullopt;
     } catch (const LoadError& e) {
         return cliError(e);

@@ -347,8 +347,8 @@ std::string readWholeFile(const std::filesystem::path& file) {
     return std::string(opened.readInto(buffer));
 }
 
-void loadCatalogue(const std::filesystem::path& folder, CardList& lv1, CardList& lidef,
-                   EditionIcons& icons, const LoadCallbacks& callbacks) {
+void loadCatalogue(const std::filesystem::path& folder, CardList& cards, EditionIcons& icons,
+                   const LoadCallbacks& callbacks) {
     // The stores of the files read, appended to the list at the end at once.
     std::vector<std::shared_ptr<const CardStore>> stores;
     try {
@@ -385,11 +385,20 @@ void loadCatalogue(const std::filesystem::path& folder, CardList& lv1, CardList&
             stores.push_back(std::move(parsed->store));
         }
     } catch (...) {
-        appendStores(lv1, stores);
+        appendStores(cards, stores);
+        throw;
+    }
+    appendStores(cards, stores);
+}
+
+void loadCatalogue(const std::filesystem::path& folder, CardList& lv1, CardList& lidef,
+                   EditionIcons& icons, const LoadCallbacks& callbacks) {
+    try {
+        loadCatalogue(folder, lv1, icons, callbacks);
+    } catch (...) {
         lidef.assign(lv1);
         throw;
     }
-    appendStores(lv1, stores);
     lidef.assign(lv1);
 }
 

@@ -71,9 +71,11 @@ struct LoadCallbacks {
     std::function<void(const std::vector<std::filesystem::path>& entries)> entriesSkipped;
 };
 
-// Reads every spoiler file of the folder into `lv1` and copies the result into `lidef`. An
-// error (a folder that cannot be listed, too) ends loading with a LoadError; `lidef` still
-// receives the cards read up to then.
+// Reads every spoiler file of the folder into `cards`. An error (a folder that cannot be
+// listed, too) ends loading with a LoadError; `cards` still receives the cards read up to then.
+void loadCatalogue(const std::filesystem::path& folder, CardList& cards, EditionIcons& icons,
+                   const LoadCallbacks& callbacks = {});
+// The same into `lv1`, copied into `lidef` afterwards (also after an error).
 void loadCatalogue(const std::filesystem::path& folder, CardList& lv1, CardList& lidef,
                    EditionIcons& icons, const LoadCallbacks& callbacks = {});
 
