@@ -53,5 +53,23 @@ TEST(CardArena, BlocksFromManyThreadsAreApartAndOutliveTheArena) {
     }
 }
 
+// A vector growing through the large pages' size keeps its elements at every step, the blocks
+// of 2 MB and more start on a large page, and one shrunk back below it leaves the mappings.
+TEST(LargePageAllocator, VectorsGrowAndShrinkThroughTheLargeSize) {
+    std::vector<std::uint64_t, LargePageAllocator<std::uint64_t>> values;
+    constexpr std::size_t kCount = (5u << 20) / sizeof(std::uint64_t);
+    for (std::size_t i = 0; i < kCount; ++i) {
+        values.push_back(i * 2654435761u);
+        if (values.capacity() * sizeof(std::uint64_t) >= (2u << 20)) {
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(values.data()) % (2u << 20), 0u) << i;
+        }
+    }
+    for (std::size_t i = 0; i < kCount; ++i) ASSERT_EQ(values[i], i * 2654435761u) << i;
+    values.resize(1000);
+    values.shrink_to_fit();
+    ASSERT_EQ(values.size(), 1000u);
+    for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(values[i], i * 2654435761u) << i;
+}
+
 }  // namespace
 }  // namespace tessar

@@ -226,7 +226,7 @@ CardPtr makeCard(std::string_view name, const std::vector<std::string>& fields, 
 // may be read on another thread while the list it was made from changes.
 class SharedCards {
 public:
-    using Cards = std::vector<const Card*>;
+    using Cards = std::vector<const Card*, LargePageAllocator<const Card*>>;
 
     SharedCards() = default;
     SharedCards(const SharedCards& other) noexcept : m_room(other.m_room) {

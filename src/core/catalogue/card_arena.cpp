@@ -24,12 +24,19 @@ std::size_t roundUp(std::size_t n, std::size_t to) {
 
 }  // namespace
 
-LargeMapping::LargeMapping(std::size_t bytes) {
-    if (bytes == 0) return;
-    // Below a large page only small pages can serve, so nothing more than a page is added.
-    const std::size_t size =
-        roundUp(bytes, bytes >= kLargePage ? kLargePage
-                                           : static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)));
+namespace {
+
+// The size a mapping of `bytes` takes. Below a large page only small pages can serve, so nothing
+// more than a page is added.
+std::size_t mappedSize(std::size_t bytes) {
+    return roundUp(bytes, bytes >= kLargePage ? kLargePage
+                                              : static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)));
+}
+
+}  // namespace
+
+void* mapLarge(std::size_t bytes) {
+    const std::size_t size = mappedSize(bytes);
     // Mapped with a large page to spare, then cut down to a large-page boundary at its start.
     const std::size_t mapped = size + kLargePage;
     void* start =
@@ -46,12 +53,21 @@ LargeMapping::LargeMapping(std::size_t bytes) {
     // Only a request: where the system does not grant it, small pages serve as before.
     ::madvise(aligned, size, MADV_HUGEPAGE);
 #endif
-    m_data = aligned;
-    m_size = size;
+    return aligned;
+}
+
+void unmapLarge(void* data, std::size_t bytes) noexcept {
+    ::munmap(data, mappedSize(bytes));
+}
+
+LargeMapping::LargeMapping(std::size_t bytes) {
+    if (bytes == 0) return;
+    m_data = static_cast<char*>(mapLarge(bytes));
+    m_size = mappedSize(bytes);
 }
 
 LargeMapping::~LargeMapping() {
-    if (m_data != nullptr) ::munmap(m_data, m_size);
+    if (m_data != nullptr) unmapLarge(m_data, m_size);
 }
 
 LargeMapping::LargeMapping(LargeMapping&& other) noexcept
@@ -59,7 +75,7 @@ LargeMapping::LargeMapping(LargeMapping&& other) noexcept
 
 LargeMapping& LargeMapping::operator=(LargeMapping&& other) noexcept {
     if (this != &other) {
-        if (m_data != nullptr) ::munmap(m_data, m_size);
+        if (m_data != nullptr) unmapLarge(m_data, m_size);
         m_data = std::exchange(other.m_data, nullptr);
         m_size = std::exchange(other.m_size, 0);
     }

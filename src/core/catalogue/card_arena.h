@@ -10,9 +10,14 @@
 
 namespace tessar {
 
-// An anonymous private mapping that starts on a 2 MB boundary and, from 2 MB up, is a whole
-// number of 2 MB pages and asked to be backed by them (the system may still give small ones).
-// Pages are taken only when first written.
+// An anonymous private mapping of at least `bytes` that starts on a 2 MB boundary and, from
+// 2 MB up, is a whole number of 2 MB pages and asked to be backed by them (the system may still
+// give small ones). Pages are taken only when first written. Throws std::bad_alloc when the
+// system has no room for it; unmapLarge gives it back, told the same size.
+void* mapLarge(std::size_t bytes);
+void unmapLarge(void* data, std::size_t bytes) noexcept;
+
+// The same mapping, owned.
 class LargeMapping {
 public:
     LargeMapping() = default;
@@ -46,6 +51,32 @@ private:
     std::mutex m_mutex;
     std::shared_ptr<LargeMapping> m_current;
     std::size_t m_used = 0;
+};
+
+// Allocates blocks of 2 MB and more as large mappings, the rest as std::allocator does: for the
+// long vectors of card pointers, whose first filling would otherwise take a page fault every
+// 512 cards.
+template <typename T>
+struct LargePageAllocator {
+    using value_type = T;
+    static constexpr std::size_t kLargeBytes = std::size_t{2} << 20;
+
+    LargePageAllocator() = default;
+    template <typename U>
+    LargePageAllocator(const LargePageAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t n) {
+        if (n * sizeof(T) < kLargeBytes) return std::allocator<T>().allocate(n);
+        return static_cast<T*>(mapLarge(n * sizeof(T)));
+    }
+    void deallocate(T* data, std::size_t n) noexcept {
+        if (n * sizeof(T) < kLargeBytes) return std::allocator<T>().deallocate(data, n);
+        unmapLarge(data, n * sizeof(T));
+    }
+    template <typename U>
+    bool operator==(const LargePageAllocator<U>&) const noexcept {
+        return true;
+    }
 };
 
 }  // namespace tessar
