@@ -117,18 +117,23 @@ void CardStoreBuilder::add(std::string_view name, std::string_view texts,
     m_ends.assign(ends.begin(), ends.end());
 }
 
-void CardStoreBuilder::startCard(std::string_view name) {
+void CardStoreBuilder::beginCard() {
     endCard();
     const std::size_t place = roundUp(m_pos, kEndBytes);
-    const std::size_t bytes = kEndsBeforeName * kEndBytes + name.size();
+    const std::size_t bytes = kEndsBeforeName * kEndBytes;
     if (place + bytes > m_room) moveStore(place - m_pos + bytes);
-    m_pos = place + kEndsBeforeName * kEndBytes;
-    std::memcpy(m_base + m_pos, name.data(), name.size());
-    m_pos += name.size();
-    m_cardText = m_pos;
-    m_cards.push_back({m_pos, static_cast<std::uint32_t>(name.size()), 0});
+    m_pos = place + bytes;
+    // Its name is known at endName; till then the card's text starts where its name does.
+    m_cards.push_back({m_pos, 0, 0});
     m_ends.clear();
     m_inCard = true;
+}
+
+void CardStoreBuilder::endName() {
+    Placed& card = m_cards.back();
+    card.nameSize = static_cast<std::uint32_t>(m_pos - card.text);
+    card.text = m_pos;
+    m_cardText = m_pos;
 }
 
 void CardStoreBuilder::dropCard() {

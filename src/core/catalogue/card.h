@@ -142,7 +142,14 @@ public:
     void add(std::string_view name, std::string_view texts, std::span<const std::uint32_t> ends);
     // Adds a card one field at a time: start it with its name, append each field's text in one
     // or more pieces and end the field.
-    void startCard(std::string_view name);
+    void startCard(std::string_view name) {
+        beginCard();
+        appendText(name);
+        endName();
+    }
+    // Or start it with a name of pieces: begin the card, append them and end the name.
+    void beginCard();
+    void endName();
     void appendText(std::string_view piece) {
         if (piece.size() > m_room - m_pos) moveStore(piece.size());
         std::memcpy(m_base + m_pos, piece.data(), piece.size());

@@ -413,16 +413,17 @@ bool isFieldLine(std::string_view line, bool mayBeEmpty = false) {
     return ((lineHead ^ head) | (lineTail ^ tail)) == 0;
 }
 
-// Starts the card of a record at its name line, with `name` as scratch. The character right
-// after the name key's colon is skipped whatever it is, with every byte of it.
-void startRecord(CardStoreBuilder& builder, std::string& name, const Piece& line) {
+// Starts the card of a record at its name line, its name written through `out` (the builder or
+// what writes into it). The character right after the name key's colon is skipped whatever it
+// is, with every byte of it.
+template <typename Out>
+void startRecord(CardStoreBuilder& builder, Out& out, const Piece& line) {
     const std::string_view text = line.text;
     std::size_t start = kNameKey.size() + 2;
     while (start < text.size() && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) ++start;
-    name.clear();
-    TextOut nameOut{name};
-    appendCleanText(nameOut, line.from(start));
-    builder.startCard(name);
+    builder.beginCard();
+    appendCleanText(out, line.from(start));
+    builder.endName();
 }
 
 // Reads the lines of a text from a place on, as LineReader does, for as long as they end
@@ -563,8 +564,8 @@ bool readUsualRecord(PlainLines& lines, UsualOut& out, std::string_view edition)
 // Reads on from where `reader` stands, the lines outside records and the usual records, up to
 // the first line PlainLines does not read or the first record that is not a usual one, and
 // puts `reader` there: it reads what is left as it reads any text.
-void readUsualRecords(LineReader& reader, UsualOut& out, std::string& name,
-                      std::string_view edition, RecordListener* listener) {
+void readUsualRecords(LineReader& reader, UsualOut& out, std::string_view edition,
+                      RecordListener* listener) {
     const LineReader::Place from = reader.place();
     PlainLines lines(from.text, from.pos, from.lineNumber);
     for (;;) {
@@ -573,7 +574,7 @@ void readUsualRecords(LineReader& reader, UsualOut& out, std::string& name,
         Piece line;
         if (!lines.next(line)) break;
         if (!isFieldLine<columnOf(CardField::CardName)>(line.text, true)) continue;
-        startRecord(out.builder, name, line);
+        startRecord(out.builder, out, line);
         if (!readUsualRecord(lines, out, edition)) {
             out.builder.dropCard();
             reader.moveTo(pos, lineNumber);
@@ -611,19 +612,18 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
     LineReader reader(text);
     UsualOut usual{builder, text.data() + text.size()};
     std::string_view line;
-    std::string name;
     JoinedText cardText;
     JoinedText flavour;
 
     for (;;) {
         if (rules == RecordRules::UsualFirst)
-            readUsualRecords(reader, usual, name, edition, listener);
+            readUsualRecords(reader, usual, edition, listener);
         if (!reader.next(line)) break;
         // Outside a record: only a line whose key is exactly the name key starts one.
         const std::size_t colon = reader.colon();
         if (colon == kNone || line.substr(0, colon) != kNameKey) continue;
         if (listener != nullptr) listener->recordStarted(reader.lineNumber());
-        startRecord(builder, name, Piece{line, reader.lastTab()});
+        startRecord(builder, builder, Piece{line, reader.lastTab()});
         cardText.clear();
         flavour.clear();
         int count = 0;
