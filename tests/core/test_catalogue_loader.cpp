@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -258,22 +259,54 @@ struct HostileFileCase {
 
 class LoadHostileFile : public testing::TestWithParam<HostileFileCase> {};
 
+// Runs the process on its first allowed CPU alone while it lives, as `taskset -c 0` would.
+class OnOneCpu {
+public:
+    OnOneCpu() {
+        if (::sched_getaffinity(0, sizeof m_all, &m_all) != 0) throw std::runtime_error("affinity");
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &m_all)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        }
+        if (::sched_setaffinity(0, sizeof one, &one) != 0) throw std::runtime_error("affinity");
+    }
+    ~OnOneCpu() { ::sched_setaffinity(0, sizeof m_all, &m_all); }
+    OnOneCpu(const OnOneCpu&) = delete;
+    OnOneCpu& operator=(const OnOneCpu&) = delete;
+
+private:
+    cpu_set_t m_all;
+};
+
+// With several CPUs the files are read ahead on threads and the loader reads a file itself only
+// after a failure there; on one CPU it reads every file itself. Either way the same comes out.
 TEST_P(LoadHostileFile, EndsLoadingNamingTheFileAndKeepsTheCardsBefore) {
     const auto& c = GetParam();
-    TempFolder folder;
-    folder.copyFixture("two_cards.tsp", "A.tsp");
-    folder.copyFixture("two_cards.tsp", "B.tsp");
-    folder.copyFixture("two_cards.tsp", "C.tsp");
+    for (const bool oneCpu : {false, true}) {
+        SCOPED_TRACE(oneCpu ? "one CPU" : "all CPUs");
+        TempFolder folder;
+        folder.copyFixture("two_cards.tsp", "A.tsp");
+        folder.copyFixture("two_cards.tsp", "B.tsp");
+        folder.copyFixture("two_cards.tsp", "C.tsp");
 
-    Loaded result;
-    load(folder.path(), result, [&](const std::string& name) {
-        if (name == "B.tsp") c.make(folder.path() / name);
-    });
-    EXPECT_THAT(result.error, HasSubstr("\"B.tsp\""));
-    EXPECT_THAT(result.error, HasSubstr(c.reason));
-    EXPECT_THAT(result.started, ElementsAre("A.tsp", "B.tsp"));
-    EXPECT_THAT(summary(result.lidef),
-                ElementsAre("Stone Warden / A / -1", "Quick Spark / A / -1"));
+        Loaded result;
+        {
+            std::optional<OnOneCpu> one;
+            if (oneCpu) one.emplace();
+            load(folder.path(), result, [&](const std::string& name) {
+                if (name == "B.tsp") c.make(folder.path() / name);
+            });
+        }
+        EXPECT_THAT(result.error, HasSubstr("\"B.tsp\""));
+        EXPECT_THAT(result.error, HasSubstr(c.reason));
+        EXPECT_THAT(result.started, ElementsAre("A.tsp", "B.tsp"));
+        EXPECT_THAT(summary(result.lidef),
+                    ElementsAre("Stone Warden / A / -1", "Quick Spark / A / -1"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -265,7 +265,10 @@ public:
           m_arena(std::move(arena)),
           m_results(files.size()),
           m_done(files.size(), false) {
-        if (files.size() < 2) return;
+        // On one CPU a thread reading ahead would only take turns with the loader, which then
+        // waits for it file by file: the loader reads every file itself.
+        const std::size_t cpus = allowedThreads();
+        if (files.size() < 2 || cpus < 2) return;
         // As many threads as CPUs the process may run on (more would only take turns), but
         // no more than the text keeps busy: a thread's start and the first filling of its
         // buffers cost about as much as reading a few megabytes.
@@ -275,8 +278,8 @@ public:
             const std::uintmax_t size = std::filesystem::file_size(file, ec);
             if (!ec) bytes += size;
         }
-        const std::size_t threads = static_cast<std::size_t>(std::clamp<std::uintmax_t>(
-            bytes / kBytesPerThread, 1, std::min(files.size(), allowedThreads())));
+        const std::size_t threads = static_cast<std::size_t>(
+            std::clamp<std::uintmax_t>(bytes / kBytesPerThread, 1, std::min(files.size(), cpus)));
         try {
             for (std::size_t i = 0; i < threads; ++i)
                 m_threads.emplace_back(&ReadAhead::work, this);
