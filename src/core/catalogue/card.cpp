@@ -74,9 +74,10 @@ bool Card::operator==(const Card& other) const {
 CardStore::CardStore(int editionIcon, CardArena::Block memory)
     : m_memory(std::move(memory)), m_editionIcon(editionIcon) {}
 
-CardStore::~CardStore() {
-    std::destroy_n(m_cards, m_count);
-}
+// The cards of a store's own array never keep a store (only copies made elsewhere do), so they
+// have nothing to let go and are not destroyed one by one: that would read a million of them
+// back from memory for nothing.
+CardStore::~CardStore() = default;
 
 CardStoreBuilder::CardStoreBuilder(std::shared_ptr<CardArena> arena) : m_arena(std::move(arena)) {}
 
