@@ -543,7 +543,8 @@ bool readJoinedField(PlainLines& lines, UsualOut& out, Piece& line, bool nextMay
 // Reads the rest of a record after its name line when it is the usual one: every key once, in
 // the column order, with a value where the record machine wants one. Its card is then the one
 // the record machine makes. Returns false at the first line that does not fit (or the end of
-// the text), having added fields from the lines before it.
+// the text), having added fields from the lines before it. The 32 bytes from the start of
+// `edition` may be read.
 bool readUsualRecord(PlainLines& lines, UsualOut& out, std::string_view edition) {
     using enum CardField;
     Piece line;
@@ -556,7 +557,7 @@ bool readUsualRecord(PlainLines& lines, UsualOut& out, std::string_view edition)
     addFieldOfLine<columnOf(Artist)>(out, line);
     if (!readField<columnOf(Rarity)>(lines, out) || !readField<columnOf(CardNumber)>(lines, out))
         return false;
-    out.builder.appendText(edition);
+    out.builder.appendTextOf32(edition);
     out.builder.endField();
     return true;
 }
@@ -611,13 +612,18 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
     builder.reserve(text.size() + text.size() / 4);
     LineReader reader(text);
     UsualOut usual{builder, text.data() + text.size()};
+    // The edition, which ends every card, with 32 bytes after it so that it too is copied 32
+    // bytes at a time.
+    std::string editionRoom(edition);
+    editionRoom.resize(edition.size() + 32);
+    const std::string_view editionText(editionRoom.data(), edition.size());
     std::string_view line;
     JoinedText cardText;
     JoinedText flavour;
 
     for (;;) {
         if (rules == RecordRules::UsualFirst)
-            readUsualRecords(reader, usual, edition, listener);
+            readUsualRecords(reader, usual, editionText, listener);
         if (!reader.next(line)) break;
         // Outside a record: only a line whose key is exactly the name key starts one.
         const std::size_t colon = reader.colon();
