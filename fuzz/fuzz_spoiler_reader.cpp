@@ -2,30 +2,19 @@
 // checks what they promise: the text is UTF-8 and gives the file's bytes back, its folded form
 // equals it with case ignored, lines carry no line breaks, one card per record, cleaned values
 // carry no tab, and the usual records' own way of reading makes the full rules' cards.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/catalogue/card.h"
 #include "core/catalogue/spoiler_reader.h"
 #include "core/catalogue/text.h"
 
 namespace {
-
-class CountingListener : public tessar::RecordListener {
-public:
-    void recordStarted(std::size_t line) override {
-        if (line <= m_lastLine) __builtin_trap();
-        m_lastLine = line;
-        ++m_records;
-    }
-    std::size_t records() const { return m_records; }
-
-private:
-    std::size_t m_records = 0;
-    std::size_t m_lastLine = 0;
-};
 
 void check(bool ok) {
     if (!ok) __builtin_trap();
@@ -62,9 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     constexpr std::string_view kEdition = "Fuzz Edition";
     tessar::CardList cards;
-    CountingListener listener;
-    tessar::readSpoilerText(text, kEdition, 3, cards, &listener);
-    check(cards.count() == listener.records());
+    std::vector<std::size_t> startLines;
+    tessar::readSpoilerText(text, kEdition, 3, cards, &startLines);
+    check(cards.count() == startLines.size());
+    // Every record starts on a line of its own, after the one before.
+    check(std::adjacent_find(startLines.begin(), startLines.end(), std::greater_equal<>()) ==
+          startLines.end());
+    check(startLines.empty() || startLines.front() >= 1);
 
     tessar::CardStoreBuilder builder;
     tessar::CardList byFullRules;

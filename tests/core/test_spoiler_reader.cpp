@@ -170,12 +170,6 @@ std::vector<CardParts> read(std::string_view text) {
     return partsOf(list);
 }
 
-class StartLines : public RecordListener {
-public:
-    void recordStarted(std::size_t line) override { lines.push_back(line); }
-    std::vector<std::size_t> lines;
-};
-
 struct ReadCards {
     std::vector<CardParts> cards;
     std::vector<std::size_t> startLines;
@@ -183,10 +177,10 @@ struct ReadCards {
 
 ReadCards readBy(std::string_view text, RecordRules rules) {
     CardStoreBuilder builder;
-    StartLines listener;
+    std::vector<std::size_t> startLines;
     CardList list;
-    list.appendAll(readSpoilerCards(text, "Northlands", 2, builder, &listener, rules));
-    return {partsOf(list), std::move(listener.lines)};
+    list.appendAll(readSpoilerCards(text, "Northlands", 2, builder, &startLines, rules));
+    return {partsOf(list), std::move(startLines)};
 }
 
 std::string withCrLf(std::string_view text) {
@@ -424,15 +418,15 @@ TEST(RecordMachine, OneBuilderMakesStoreAfterStore) {
     }
 }
 
-TEST(RecordMachine, ListenerHearsWhereEachRecordStarts) {
+TEST(RecordMachine, TellsWhereEachRecordStarts) {
     // The second name line is swallowed by the cut-short first record: no record starts there.
     const std::string text = "header\n\nCard Name:\tStone Warden\n" +
                              kBody.substr(0, kBody.find("Card #")) + "Card Name:\tLost\n" + kBody +
                              "\r\nCard Name:\tThird\n" + kBody;
     CardList cards;
-    StartLines listener;
-    readSpoilerText(text, "E", -1, cards, &listener);
-    EXPECT_EQ(listener.lines, (std::vector<std::size_t>{3, 23}));
+    std::vector<std::size_t> startLines;
+    readSpoilerText(text, "E", -1, cards, &startLines);
+    EXPECT_EQ(startLines, (std::vector<std::size_t>{3, 23}));
     EXPECT_EQ(cards.count(), 2u);
 }
 
@@ -440,7 +434,7 @@ TEST(RecordMachine, ListenerHearsWhereEachRecordStarts) {
 // out, met twice or out of order, empty values, further lines that look like keys, blank
 // lines, lines of every length around the 32 bytes looked at at once, other line ends, a text
 // cut short anywhere): the usual records' own way of reading gives the full rules' cards, and
-// the listener hears the same lines.
+// the same start lines come out.
 TEST(RecordMachine, UsualRecordsReadAsByTheFullRules) {
     const std::vector<std::string> keys{
         "Card Color:",  "Mana Cost:", "Type & Class:", "Pow/Tou:", "Card Text:",

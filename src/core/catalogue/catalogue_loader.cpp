@@ -194,17 +194,10 @@ private:
     struct stat m_status {};
 };
 
-// Collects the start lines of the records, to be told to the real listener in file order.
-class RecordLines : public RecordListener {
-public:
-    void recordStarted(std::size_t line) override { lines.push_back(line); }
-    std::vector<std::size_t> lines;
-};
-
 // One spoiler file read into its own store.
 struct ParsedFile {
     std::shared_ptr<CardStore> store;
-    RecordLines records;
+    std::vector<std::size_t> recordLines;  // told to the callback in file order
     struct stat status {};
 };
 
@@ -240,8 +233,9 @@ ParsedFile parse(const OpenFile& file, FileReader& reader, bool withRecords) {
     parsed.status = file.status();
     try {
         const FileText text = reader.decode(file.readInto(reader.buffer), file.path());
-        parsed.store = readSpoilerCards(text.text, fileNameToCardText(editionOf(file.path())), -1,
-                                        reader.builder, withRecords ? &parsed.records : nullptr);
+        parsed.store =
+            readSpoilerCards(text.text, fileNameToCardText(editionOf(file.path())), -1,
+                             reader.builder, withRecords ? &parsed.recordLines : nullptr);
         parsed.store->setFileEncoding(text.encoding);
     } catch (const std::bad_alloc&) {
         fail(kCannotRead, file.path(), std::strerror(ENOMEM));
@@ -384,7 +378,7 @@ void loadCatalogue(const std::filesystem::path& folder, CardList& cards, Edition
                 parsed = parse(opened, reader, withRecords);
             parsed->store->setEditionIcon(icon);
             if (withRecords)
-                callbacks.fileRead(std::move(parsed->records.lines), parsed->store->fileEncoding());
+                callbacks.fileRead(std::move(parsed->recordLines), parsed->store->fileEncoding());
             stores.push_back(std::move(parsed->store));
         }
     } catch (...) {

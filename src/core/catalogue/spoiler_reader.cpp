@@ -566,7 +566,7 @@ bool readUsualRecord(PlainLines& lines, UsualOut& out, std::string_view edition)
 // the first line PlainLines does not read or the first record that is not a usual one, and
 // puts `reader` there: it reads what is left as it reads any text.
 void readUsualRecords(LineReader& reader, UsualOut& out, std::string_view edition,
-                      RecordListener* listener) {
+                      std::vector<std::size_t>* recordLines) {
     const LineReader::Place from = reader.place();
     PlainLines lines(from.text, from.pos, from.lineNumber);
     for (;;) {
@@ -581,7 +581,7 @@ void readUsualRecords(LineReader& reader, UsualOut& out, std::string_view editio
             reader.moveTo(pos, lineNumber);
             return;
         }
-        if (listener != nullptr) listener->recordStarted(lineNumber + 1);
+        if (recordLines != nullptr) recordLines->push_back(lineNumber + 1);
     }
     reader.moveTo(lines.pos(), lines.lineNumber());
 }
@@ -596,16 +596,17 @@ std::string cleanText(std::string_view value) {
 }
 
 std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_view edition,
-                                            int editionIcon, RecordListener* listener) {
+                                            int editionIcon,
+                                            std::vector<std::size_t>* recordLines) {
     CardStoreBuilder builder;
-    return readSpoilerCards(text, edition, editionIcon, builder, listener);
+    return readSpoilerCards(text, edition, editionIcon, builder, recordLines);
 }
 
 // The line reader and the record machine run as one loop: everything they call is inlined
 // here, which takes a tenth off a card's reading.
 [[gnu::flatten]] std::shared_ptr<CardStore> readSpoilerCards(
     std::string_view text, std::string_view edition, int editionIcon, CardStoreBuilder& builder,
-    RecordListener* listener, RecordRules rules) {
+    std::vector<std::size_t>* recordLines, RecordRules rules) {
     builder.clear();  // what a read that failed may have left
     // The cards of a spoiler file take less room than its text (the keys go), so that much
     // room ahead is nearly always enough.
@@ -623,12 +624,12 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
 
     for (;;) {
         if (rules == RecordRules::UsualFirst)
-            readUsualRecords(reader, usual, editionText, listener);
+            readUsualRecords(reader, usual, editionText, recordLines);
         if (!reader.next(line)) break;
         // Outside a record: only a line whose key is exactly the name key starts one.
         const std::size_t colon = reader.colon();
         if (colon == kNone || line.substr(0, colon) != kNameKey) continue;
-        if (listener != nullptr) listener->recordStarted(reader.lineNumber());
+        if (recordLines != nullptr) recordLines->push_back(reader.lineNumber());
         startRecord(builder, builder, Piece{line, reader.lastTab()});
         cardText.clear();
         flavour.clear();
@@ -672,8 +673,8 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
 }
 
 void readSpoilerText(std::string_view text, std::string_view edition, int editionIcon,
-                     CardList& out, RecordListener* listener) {
-    out.appendAll(readSpoilerCards(text, edition, editionIcon, listener));
+                     CardList& out, std::vector<std::size_t>* recordLines) {
+    out.appendAll(readSpoilerCards(text, edition, editionIcon, recordLines));
 }
 
 }  // namespace tessar

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/catalogue/card.h"
 
@@ -80,19 +81,13 @@ bool isFieldKey(std::string_view key);
 // Removes every tab, then the blanks at the start.
 std::string cleanText(std::string_view value);
 
-// Told about each record as the reader meets it; used by the spoiler lint.
-class RecordListener {
-public:
-    virtual ~RecordListener() = default;
-    // A record starts at this 1-based line of the file.
-    virtual void recordStarted(std::size_t line) = 0;
-};
-
 // Reads one spoiler file's text into a store of its own: each card with `edition` as its last
 // field, `editionIcon` as its icon. A file ending inside a record keeps that card with the
-// fields it got so far.
+// fields it got so far. The 1-based line each record starts at is appended to `recordLines`
+// when one is given (the spoiler lint reports them).
 std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_view edition,
-                                            int editionIcon, RecordListener* listener = nullptr);
+                                            int editionIcon,
+                                            std::vector<std::size_t>* recordLines = nullptr);
 // How records are read: the usual record (every key once, in the column order) on a short way
 // of its own and any other by the full rules, or every record by the full rules. Both make the
 // same cards; the second is there to show it.
@@ -101,13 +96,13 @@ enum class RecordRules { UsualFirst, FullOnly };
 // The same, with the store made by `builder` (which keeps its buffers for the next file).
 std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_view edition,
                                             int editionIcon, CardStoreBuilder& builder,
-                                            RecordListener* listener = nullptr,
+                                            std::vector<std::size_t>* recordLines = nullptr,
                                             RecordRules rules = RecordRules::UsualFirst);
 
 // Reads one spoiler file's text and appends its cards to `out`, each with `edition` as its last
 // field and `editionIcon` as its icon. A file ending inside a record keeps that card with the
-// fields it got so far.
+// fields it got so far; the start lines of its records go to `recordLines` as above.
 void readSpoilerText(std::string_view text, std::string_view edition, int editionIcon,
-                     CardList& out, RecordListener* listener = nullptr);
+                     CardList& out, std::vector<std::size_t>* recordLines = nullptr);
 
 }  // namespace tessar
