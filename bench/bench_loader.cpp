@@ -7,7 +7,6 @@
 // after loading less what it held before) against the corpus size.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -29,6 +28,7 @@
 #include "core/catalogue/catalogue_loader.h"
 #include "core/catalogue/spoiler_reader.h"
 #include "core/tools/corpus_generator.h"
+#include "support/on_one_cpu.h"
 
 extern char** environ;
 
@@ -126,31 +126,6 @@ long runQuietly(const std::string& program, const std::vector<std::string>& args
     return usage.ru_maxrss * 1024;
 }
 
-// Keeps this process, and so what it starts, on the first CPU it may use while it lives.
-class OnOneCpu {
-public:
-    OnOneCpu() {
-        if (::sched_getaffinity(0, sizeof m_allowed, &m_allowed) != 0)
-            throw std::runtime_error("cannot read the CPU affinity");
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-            if (CPU_ISSET(cpu, &m_allowed)) {
-                CPU_SET(cpu, &one);
-                break;
-            }
-        }
-        if (::sched_setaffinity(0, sizeof one, &one) != 0)
-            throw std::runtime_error("cannot set the CPU affinity");
-    }
-    ~OnOneCpu() { ::sched_setaffinity(0, sizeof m_allowed, &m_allowed); }
-    OnOneCpu(const OnOneCpu&) = delete;
-    OnOneCpu& operator=(const OnOneCpu&) = delete;
-
-private:
-    cpu_set_t m_allowed;
-};
-
 std::string cliPath() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tessar-cli").string();
 }
@@ -173,7 +148,7 @@ void BM_CheckCommand(benchmark::State& state) {
     const Corpus& c = corpus(state);
     const std::string cli = cliPath();
     const std::vector<std::string> wc = wcArgs(c);
-    std::optional<OnOneCpu> oneCpu;
+    std::optional<tessar::test::OnOneCpu> oneCpu;
     if (state.range(1) == 1) oneCpu.emplace();
     long peak = 0;
     double checkSeconds = 0;
@@ -208,7 +183,7 @@ BENCHMARK(BM_CheckCommand)
 void BM_WcLines(benchmark::State& state) {
     const Corpus& c = corpus(state);
     const std::vector<std::string> args = wcArgs(c);
-    std::optional<OnOneCpu> oneCpu;
+    std::optional<tessar::test::OnOneCpu> oneCpu;
     if (state.range(1) == 1) oneCpu.emplace();
     for (auto _ : state) runQuietly("wc", args);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.bytes));

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -17,6 +16,7 @@
 
 #include "case_name.h"
 #include "core/catalogue/catalogue_loader.h"
+#include "support/on_one_cpu.h"
 #include "temp_folder.h"
 #include "unlistable_folder.h"
 
@@ -259,29 +259,6 @@ struct HostileFileCase {
 
 class LoadHostileFile : public testing::TestWithParam<HostileFileCase> {};
 
-// Runs the process on its first allowed CPU alone while it lives, as `taskset -c 0` would.
-class OnOneCpu {
-public:
-    OnOneCpu() {
-        if (::sched_getaffinity(0, sizeof m_all, &m_all) != 0) throw std::runtime_error("affinity");
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-            if (CPU_ISSET(cpu, &m_all)) {
-                CPU_SET(cpu, &one);
-                break;
-            }
-        }
-        if (::sched_setaffinity(0, sizeof one, &one) != 0) throw std::runtime_error("affinity");
-    }
-    ~OnOneCpu() { ::sched_setaffinity(0, sizeof m_all, &m_all); }
-    OnOneCpu(const OnOneCpu&) = delete;
-    OnOneCpu& operator=(const OnOneCpu&) = delete;
-
-private:
-    cpu_set_t m_all;
-};
-
 // With several CPUs the files are read ahead on threads and the loader reads a file itself only
 // after a failure there; on one CPU it reads every file itself. Either way the same comes out.
 TEST_P(LoadHostileFile, EndsLoadingNamingTheFileAndKeepsTheCardsBefore) {
@@ -295,7 +272,7 @@ TEST_P(LoadHostileFile, EndsLoadingNamingTheFileAndKeepsTheCardsBefore) {
 
         Loaded result;
         {
-            std::optional<OnOneCpu> one;
+            std::optional<test::OnOneCpu> one;
             if (oneCpu) one.emplace();
             load(folder.path(), result, [&](const std::string& name) {
                 if (name == "B.tsp") c.make(folder.path() / name);

@@ -17,6 +17,7 @@
 #include "core/analysis/mana_slots.h"
 #include "core/analysis/statistics.h"
 #include "core/parallel/work_parts.h"
+#include "support/on_one_cpu.h"
 
 namespace tessar {
 namespace {
@@ -48,15 +49,9 @@ TEST(WorkParts, FollowTheCpusTheProcessMayRunOn) {
     cpu_set_t all;
     ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
     EXPECT_EQ(allowedThreads(), static_cast<std::size_t>(CPU_COUNT(&all)));
-    int first = 0;
-    while (!CPU_ISSET(first, &all)) ++first;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(first, &one);
-    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+    const test::OnOneCpu one;
     EXPECT_EQ(allowedThreads(), 1u);
     EXPECT_EQ(splitPositions(1000000, 10).size(), 1u);
-    ASSERT_EQ(::sched_setaffinity(0, sizeof all, &all), 0);
 }
 
 TEST(WorkParts, RunEveryPartAndRethrowTheEarliestError) {
