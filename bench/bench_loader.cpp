@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -153,14 +154,18 @@ void BM_CheckCommand(benchmark::State& state) {
     long peak = 0;
     double checkSeconds = 0;
     double wcSeconds = 0;
+    std::vector<double> ratios;  // of each check to the wc after it
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         peak = runQuietly(cli, {"check", c.folder.string()});
-        checkSeconds += secondsSince(start);
+        const double check = secondsSince(start);
         state.PauseTiming();
         const auto wcStart = std::chrono::steady_clock::now();
         runQuietly("wc", wc);
-        wcSeconds += secondsSince(wcStart);
+        const double wcTime = secondsSince(wcStart);
+        checkSeconds += check;
+        wcSeconds += wcTime;
+        ratios.push_back(check / wcTime);
         state.ResumeTiming();
     }
     // The same run on an empty folder: what the program takes without a catalogue.
@@ -172,6 +177,11 @@ void BM_CheckCommand(benchmark::State& state) {
     state.counters["peak_over_corpus"] =
         static_cast<double>(peak - baseline) / static_cast<double>(c.bytes);
     state.counters["over_wc_lines"] = checkSeconds / wcSeconds;
+    // The run in the middle as well: on a machine that hands freed memory back to its host, a
+    // process now and then finds its first pages several times slower, which the total shows
+    // and the middle run does not.
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    state.counters["over_wc_lines_median"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
 }
 BENCHMARK(BM_CheckCommand)
     ->ArgsProduct({{100000, 1000000}, {0, 1}})
