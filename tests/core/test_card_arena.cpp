@@ -60,8 +60,8 @@ TEST(LargePageAllocator, VectorsGrowAndShrinkThroughTheLargeSize) {
     constexpr std::size_t kCount = (5u << 20) / sizeof(std::uint64_t);
     for (std::size_t i = 0; i < kCount; ++i) {
         values.push_back(i * 2654435761u);
-        if (values.capacity() * sizeof(std::uint64_t) >= (2u << 20)) {
-            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(values.data()) % (2u << 20), 0u) << i;
+        if (values.capacity() * sizeof(std::uint64_t) >= kLargePageBytes) {
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(values.data()) % kLargePageBytes, 0u) << i;
         }
     }
     for (std::size_t i = 0; i < kCount; ++i) ASSERT_EQ(values[i], i * 2654435761u) << i;

@@ -11,7 +11,6 @@ namespace tessar {
 
 namespace {
 
-constexpr std::size_t kLargePage = std::size_t{2} << 20;
 // The size of the mappings the blocks are cut from; a block of more than a quarter of it gets
 // a mapping of its own, so that at most a quarter of a mapping is left unused at its end (and
 // that part costs nothing: its pages are never written).
@@ -22,15 +21,12 @@ std::size_t roundUp(std::size_t n, std::size_t to) {
     return (n + to - 1) / to * to;
 }
 
-}  // namespace
-
-namespace {
-
 // The size a mapping of `bytes` takes. Below a large page only small pages can serve, so nothing
 // more than a page is added.
 std::size_t mappedSize(std::size_t bytes) {
-    return roundUp(bytes, bytes >= kLargePage ? kLargePage
-                                              : static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)));
+    return roundUp(bytes, bytes >= kLargePageBytes
+                              ? kLargePageBytes
+                              : static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)));
 }
 
 }  // namespace
@@ -38,13 +34,13 @@ std::size_t mappedSize(std::size_t bytes) {
 void* mapLarge(std::size_t bytes) {
     const std::size_t size = mappedSize(bytes);
     // Mapped with a large page to spare, then cut down to a large-page boundary at its start.
-    const std::size_t mapped = size + kLargePage;
+    const std::size_t mapped = size + kLargePageBytes;
     void* start =
         ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (start == MAP_FAILED) throw std::bad_alloc();
     char* const first = static_cast<char*>(start);
     char* const aligned =
-        reinterpret_cast<char*>(roundUp(reinterpret_cast<std::uintptr_t>(first), kLargePage));
+        reinterpret_cast<char*>(roundUp(reinterpret_cast<std::uintptr_t>(first), kLargePageBytes));
     if (aligned != first) ::munmap(first, static_cast<std::size_t>(aligned - first));
     char* const end = aligned + size;
     char* const mappedEnd = first + mapped;

@@ -10,6 +10,9 @@
 
 namespace tessar {
 
+// The size of the large pages the system is asked for.
+inline constexpr std::size_t kLargePageBytes = std::size_t{2} << 20;
+
 // An anonymous private mapping of at least `bytes` that starts on a 2 MB boundary and, from
 // 2 MB up, is a whole number of 2 MB pages and asked to be backed by them (the system may still
 // give small ones). Pages are taken only when first written. Throws std::bad_alloc when the
@@ -59,18 +62,17 @@ private:
 template <typename T>
 struct LargePageAllocator {
     using value_type = T;
-    static constexpr std::size_t kLargeBytes = std::size_t{2} << 20;
 
     LargePageAllocator() = default;
     template <typename U>
     LargePageAllocator(const LargePageAllocator<U>&) noexcept {}
 
     T* allocate(std::size_t n) {
-        if (n * sizeof(T) < kLargeBytes) return std::allocator<T>().allocate(n);
+        if (n * sizeof(T) < kLargePageBytes) return std::allocator<T>().allocate(n);
         return static_cast<T*>(mapLarge(n * sizeof(T)));
     }
     void deallocate(T* data, std::size_t n) noexcept {
-        if (n * sizeof(T) < kLargeBytes) return std::allocator<T>().deallocate(data, n);
+        if (n * sizeof(T) < kLargePageBytes) return std::allocator<T>().deallocate(data, n);
         unmapLarge(data, n * sizeof(T));
     }
     template <typename U>
