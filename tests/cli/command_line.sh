@@ -85,4 +85,17 @@ expect new-spoiler-name 1 "" "is a spoiler file" sheets deck.tsd NEW.TSP "$catal
 cmp -s "$work/deck.tsd" "$catalogue/good.tsd" || { echo "over-deck: the deck changed"; failed=1; }
 cmp -s "$work/Frontier.tsp" "$catalogue/Frontier.tsp" || { echo "over-spoiler: changed"; failed=1; }
 [ ! -e "$work/NEW.TSP" ] || { echo "new-spoiler-name: written"; failed=1; }
+# sheets is drawn by a writer lying beside tessar-cli: a copy of tessar-cli alone says it cannot
+# start it, and the writer started by hand says what runs it.
+mkdir "$work/alone"
+cp "$cli" "$work/alone/"
+writer="$(dirname "$cli")/tessar-cli-sheets"
+saved=$cli
+cli="$work/alone/tessar-cli"
+expect writer-missing 2 "" "cannot start the sheets writer \"$work/alone/tessar-cli-sheets\"" \
+    sheets deck.tsd alone.pdf "$catalogue"
+cli=$writer
+expect writer-by-hand 1 "" "this program is run by tessar-cli sheets" deck.tsd alone.pdf
+cli=$saved
+[ ! -e "$work/alone.pdf" ] || { echo "writer-missing: a PDF was written"; failed=1; }
 exit $failed

@@ -15,6 +15,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 programs=$(ls "$prefix/bin" | tr '\n' ' ')
 [ "$programs" = "tessar-cli tessar-reader " ] || fail "bin/ holds: $programs"
+[ -x "$prefix/libexec/tessar-reader/tessar-cli-sheets" ] || fail "no sheets writer in libexec/"
 
 id=io.github.tessar_reader.TessarReader
 desktop-file-validate "$prefix/share/applications/$id.desktop"
@@ -86,6 +87,14 @@ cards_shown() {
 }
 
 samples="$prefix/share/tessar-reader/spoilers"
+# The installed tessar-cli hands sheets to the writer in libexec/, with the catalogue it chose
+# itself: here the spoiler file lying beside it.
+cp "$samples/Northlands.tsp" "$prefix/bin/"
+(cd "$scratch" && XDG_DATA_HOME="$scratch/none" XDG_DATA_DIRS="$scratch/none" \
+    "$prefix/bin/tessar-cli" sheets "$source_dir/tests/data/northlands16.tsd" deck.pdf) |
+    grep -q "Wrote 2 sheets of 16 cards" || fail "installed tessar-cli sheets"
+[ "$(head -c 4 "$scratch/deck.pdf")" = "%PDF" ] || fail "installed sheets wrote no PDF"
+rm "$prefix/bin/Northlands.tsp"
 expected=$("$prefix/bin/tessar-cli" dump "$samples" | wc -l)
 [ "$expected" -gt 0 ] || fail "no sample cards"
 shown=$(cd "$scratch" && XDG_DATA_DIRS="$prefix/share" cards_shown "$prefix/bin/tessar-reader")

@@ -3,6 +3,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <iostream>
+
+#include "app/cli/cli_text.h"
+#include "app/cli/commands.h"
+#include "platform/text/safe_save.h"
 
 namespace tessar {
 
@@ -33,6 +39,21 @@ CheckedOutput::int_type CheckedOutput::overflow(int_type ch) {
 
 int CheckedOutput::sync() {
     return drain() ? 0 : -1;
+}
+
+int runWithCheckedOutput(const std::function<int(std::ostream& out)>& command) {
+    reportFileSizeLimitAsError();
+    CheckedOutput output(STDOUT_FILENO);
+    std::ostream out(&output);
+    const int status = command(out);
+    out.flush();
+    // Output that did not reach its file whole fails the run, whatever the command said.
+    if (output.error() == 0) return status;
+    std::cerr << "tessar-cli: "
+              << cliText(QT_TRANSLATE_NOOP("tessar-cli", "cannot write the output: %1"),
+                         {std::strerror(output.error())})
+              << "\n";
+    return kExitLoadError;
 }
 
 }  // namespace tessar

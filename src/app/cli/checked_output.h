@@ -3,6 +3,8 @@
 // first write that failed (a full disk, /dev/full) until the run ends.
 
 #include <array>
+#include <functional>
+#include <ostream>
 #include <streambuf>
 
 namespace tessar {
@@ -29,5 +31,10 @@ private:
     int m_error = 0;
     std::array<char, 64 * 1024> m_buffer{};
 };
+
+// Runs a program's command with standard output through a CheckedOutput (and a file too large
+// for its limit reported as an error): the command's status, or the status of a file that
+// could not be written, with a message, when its output did not reach its file whole.
+int runWithCheckedOutput(const std::function<int(std::ostream& out)>& command);
 
 }  // namespace tessar

@@ -1,10 +1,8 @@
 // tessar-cli: the catalogue loader without windows, for looking at spoiler files and decks and
 // for making large test corpora. A command is one entry of the table below.
-#include <unistd.h>
 
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -17,9 +15,8 @@
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 #include "app/cli/hand.h"
-#include "app/cli/sheets.h"
+#include "app/cli/sheets_writer.h"
 #include "core/version.h"
-#include "platform/text/safe_save.h"
 
 namespace tessar {
 namespace {
@@ -72,12 +69,12 @@ int generate(const Invocation& in) {
 }
 
 int sheets(const Invocation& in) {
-    return runSheets({.deck = *in.path(0),
-                      .output = *in.path(1),
-                      .folder = in.path(2),
-                      .scale = in.isSet("scale"),
-                      .manaSymbols = !in.isSet("no-mana-symbols")},
-                     in.out, in.err);
+    return handToSheetsWriter({.deck = *in.path(0),
+                               .output = *in.path(1),
+                               .folder = in.catalogueFolder(2),
+                               .scale = in.isSet("scale"),
+                               .manaSymbols = !in.isSet("no-mana-symbols")},
+                              in.err);
 }
 
 // The hand size, draws and seed of hand and odds; the usage error's status when one is bad.
@@ -243,18 +240,9 @@ constexpr std::string_view kNotes = QT_TRANSLATE_NOOP(
 }  // namespace tessar
 
 int main(int argc, char** argv) {
-    tessar::reportFileSizeLimitAsError();
     const std::string version = "(Tessar Reader) " + std::string(tessar::kVersion);
-    tessar::CheckedOutput output(STDOUT_FILENO);
-    std::ostream out(&output);
-    const int status = tessar::runCommandLine(tessar::kCommands, {tessar::kNotes, version}, argc,
-                                              argv, out, std::cerr);
-    out.flush();
-    // Output that did not reach its file whole fails the run, whatever the command said.
-    if (output.error() == 0) return status;
-    std::cerr << "tessar-cli: "
-              << tessar::cliText(QT_TRANSLATE_NOOP("tessar-cli", "cannot write the output: %1"),
-                                 {std::strerror(output.error())})
-              << "\n";
-    return tessar::kExitLoadError;
+    return tessar::runWithCheckedOutput([&](std::ostream& out) {
+        return tessar::runCommandLine(tessar::kCommands, {tessar::kNotes, version}, argc, argv, out,
+                                      std::cerr);
+    });
 }

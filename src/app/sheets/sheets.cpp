@@ -1,4 +1,4 @@
-#include "app/cli/sheets.h"
+#include "app/sheets/sheets.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -9,7 +9,6 @@
 
 #include "app/cli/cli_text.h"
 #include "app/cli/commands.h"
-#include "core/catalogue/catalogue_folder.h"
 #include "core/catalogue/catalogue_loader.h"
 #include "core/print/card_face.h"
 #include "core/print/page_layout.h"
@@ -34,8 +33,7 @@ void dropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
 
 // Writing the PDF over the deck being printed, or over a spoiler file of the catalogue or
 // any file named as one, would destroy it.
-std::optional<std::string_view> refusedOutput(const SheetsRequest& request,
-                                              const std::filesystem::path& folder) {
+std::optional<std::string_view> refusedOutput(const SheetsRequest& request) {
     const auto isOutput = [&](const std::filesystem::path& file) {
         std::error_code ec;
         return std::filesystem::equivalent(request.output, file, ec);
@@ -44,7 +42,7 @@ std::optional<std::string_view> refusedOutput(const SheetsRequest& request,
         return QT_TRANSLATE_NOOP("tessar-cli",
                                  "sheets: \"%1\" is the deck being printed; name another file "
                                  "for the PDF");
-    const std::vector<std::filesystem::path> spoilers = filesWithSuffix(folder, ".tsp");
+    const std::vector<std::filesystem::path> spoilers = filesWithSuffix(request.folder, ".tsp");
     if (isSpoilerFileName(request.output) ||
         std::any_of(spoilers.begin(), spoilers.end(), isOutput))
         return QT_TRANSLATE_NOOP("tessar-cli",
@@ -142,14 +140,11 @@ int writeSheets(const CardList& deck, const SheetsRequest& request, std::ostream
 }  // namespace
 
 int runSheets(const SheetsRequest& request, std::ostream& out, std::ostream& err) {
-    // The reader's catalogue folder unless one is named, as for the other commands.
-    const std::filesystem::path folder =
-        chooseCatalogueFolder(processEnvironment(request.folder), holdsSpoilerFiles).folder;
-    if (const auto refusal = refusedOutput(request, folder)) {
+    if (const auto refusal = refusedOutput(request)) {
         err << "tessar-cli: " << cliText(*refusal, {request.output.native()}) << "\n";
         return kExitProblems;
     }
-    const std::optional<CardList> deck = loadDeck(request.deck, folder, err);
+    const std::optional<CardList> deck = loadDeck(request.deck, request.folder, err);
     if (!deck) return kExitLoadError;
     const auto application = offscreenApplication();
     return writeSheets(*deck, request, out, err);
