@@ -183,10 +183,13 @@ void BM_CheckCommand(benchmark::State& state) {
     std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
     state.counters["over_wc_lines_median"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
 }
+// Three seconds of checks, so that the middle run is one of ten or more at a million cards (a
+// single check would already fill the library's half second).
 BENCHMARK(BM_CheckCommand)
     ->ArgsProduct({{100000, 1000000}, {0, 1}})
     ->ArgNames({"cards", "one_cpu"})
     ->Unit(benchmark::kMillisecond)
+    ->MinTime(3)
     ->UseRealTime();
 
 // The floor beside it: `wc -l` on the same files, on one CPU for range(1) == 1.
