@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/cli/cli_text.h"
 #include "app/cli/commands.h"
@@ -19,26 +21,12 @@ constexpr std::string_view kWriterName = "tessar-cli-sheets";
 constexpr std::string_view kYes = "1";
 constexpr std::string_view kNo = "0";
 
-}  // namespace
-
 std::vector<std::string> sheetsWriterArguments(const SheetsRequest& request) {
     return {request.deck.native(), request.output.native(), request.folder.native(),
             std::string(request.scale ? kYes : kNo), std::string(request.manaSymbols ? kYes : kNo)};
 }
 
-std::optional<SheetsRequest> readSheetsWriterArguments(std::span<char* const> arguments) {
-    const auto flag = [](std::string_view text) -> std::optional<bool> {
-        if (text == kYes) return true;
-        if (text == kNo) return false;
-        return std::nullopt;
-    };
-    if (arguments.size() != 5) return std::nullopt;
-    const std::optional<bool> scale = flag(arguments[3]);
-    const std::optional<bool> manaSymbols = flag(arguments[4]);
-    if (!scale || !manaSymbols) return std::nullopt;
-    return SheetsRequest{arguments[0], arguments[1], arguments[2], *scale, *manaSymbols};
-}
-
+// Where the writer lies (see handToSheetsWriter).
 std::filesystem::path sheetsWriterFile(const std::filesystem::path& program) {
     const std::filesystem::path folder = program.parent_path();
     const std::filesystem::path installed =
@@ -46,6 +34,8 @@ std::filesystem::path sheetsWriterFile(const std::filesystem::path& program) {
     std::error_code ec;
     return std::filesystem::is_regular_file(installed, ec) ? installed : folder / kWriterName;
 }
+
+}  // namespace
 
 int handToSheetsWriter(const SheetsRequest& request, std::ostream& err) {
     // Only the writer found from this program's own place is run, never one in the working
@@ -66,6 +56,19 @@ int handToSheetsWriter(const SheetsRequest& request, std::ostream& err) {
                    {writer.native(), std::strerror(errno)})
         << "\n";
     return kExitLoadError;
+}
+
+std::optional<SheetsRequest> readSheetsWriterArguments(std::span<char* const> arguments) {
+    const auto flag = [](std::string_view text) -> std::optional<bool> {
+        if (text == kYes) return true;
+        if (text == kNo) return false;
+        return std::nullopt;
+    };
+    if (arguments.size() != 5) return std::nullopt;
+    const std::optional<bool> scale = flag(arguments[3]);
+    const std::optional<bool> manaSymbols = flag(arguments[4]);
+    if (!scale || !manaSymbols) return std::nullopt;
+    return SheetsRequest{arguments[0], arguments[1], arguments[2], *scale, *manaSymbols};
 }
 
 }  // namespace tessar

@@ -8,8 +8,6 @@
 #include <optional>
 #include <ostream>
 #include <span>
-#include <string>
-#include <vector>
 
 namespace tessar {
 
@@ -21,17 +19,14 @@ struct SheetsRequest {
     bool manaSymbols = true;
 };
 
-// The writer's arguments after its name, and the request read back from them (nothing when
-// they are not such arguments).
-std::vector<std::string> sheetsWriterArguments(const SheetsRequest& request);
-std::optional<SheetsRequest> readSheetsWriterArguments(std::span<char* const> arguments);
-
-// Where the writer lies: installed under the libexec folder beside the program's bin/, else
-// (the build tree, a portable copy) in the program's own folder.
-std::filesystem::path sheetsWriterFile(const std::filesystem::path& program);
-
-// Replaces this process with the writer for `request`; returns only when the writer could not
-// be started, having said why on `err`, with the status of a file that could not be read.
+// Replaces this process with the writer for `request`, found where it is installed beside this
+// program (libexec/tessar-reader/ beside its bin/, else the program's own folder: the build
+// tree, a portable copy); returns only when the writer could not be started, having said why on
+// `err`, with the status of a file that could not be read.
 int handToSheetsWriter(const SheetsRequest& request, std::ostream& err);
+
+// The request as the writer reads it back from its arguments after its name; nothing when they
+// are not what handToSheetsWriter gives.
+std::optional<SheetsRequest> readSheetsWriterArguments(std::span<char* const> arguments);
 
 }  // namespace tessar
