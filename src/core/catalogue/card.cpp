@@ -83,10 +83,6 @@ CardStoreBuilder::CardStoreBuilder(std::shared_ptr<CardArena> arena) : m_arena(s
 
 namespace {
 
-// The field ends each card has room for before its name: a well-formed card's. A card with
-// fewer leaves the first ones unused; one with more moves its texts on when it is done.
-constexpr std::size_t kEndsBeforeName = Card::kWellFormedFields;
-constexpr std::size_t kEndBytes = sizeof(std::uint32_t);
 // The least a region taken from an arena holds: several spoiler files' cards.
 constexpr std::size_t kArenaRegion = std::size_t{32} << 20;
 constexpr std::size_t kHeapRegion = 256;
@@ -118,25 +114,6 @@ void CardStoreBuilder::add(std::string_view name, std::string_view texts,
     m_ends.assign(ends.begin(), ends.end());
 }
 
-void CardStoreBuilder::beginCard() {
-    endCard();
-    const std::size_t place = roundUp(m_pos, kEndBytes);
-    const std::size_t bytes = kEndsBeforeName * kEndBytes;
-    if (place + bytes > m_room) moveStore(place - m_pos + bytes);
-    m_pos = place + bytes;
-    // Its name is known at endName; till then the card's text starts where its name does.
-    m_cards.push_back({m_pos, 0, 0});
-    m_ends.clear();
-    m_inCard = true;
-}
-
-void CardStoreBuilder::endName() {
-    Placed& card = m_cards.back();
-    card.nameSize = static_cast<std::uint32_t>(m_pos - card.text);
-    card.text = m_pos;
-    m_cardText = m_pos;
-}
-
 void CardStoreBuilder::dropCard() {
     if (!m_inCard) return;
     m_inCard = false;
@@ -146,23 +123,15 @@ void CardStoreBuilder::dropCard() {
     m_ends.clear();
 }
 
-void CardStoreBuilder::endCard() {
-    if (!m_inCard) return;
-    m_inCard = false;
-    Placed& card = m_cards.back();
+void CardStoreBuilder::endLongCard(Placed& card) {
     const std::size_t count = m_ends.size();
-    card.fieldCount = static_cast<std::uint32_t>(count);
-    std::size_t name = card.text - card.nameSize;
-    if (count > kEndsBeforeName) {
-        const std::size_t more = (count - kEndsBeforeName) * kEndBytes;
-        if (more > m_room - m_pos) moveStore(more);
-        std::memmove(m_base + name + more, m_base + name, m_pos - name);
-        m_pos += more;
-        card.text += more;
-        name += more;
-    }
-    // A card without fields has no ends, and perhaps no room for them yet.
-    if (count > 0) std::memcpy(m_base + name - count * kEndBytes, m_ends.data(), count * kEndBytes);
+    const std::size_t more = (count - kEndsBeforeName) * kEndBytes;
+    if (more > m_room - m_pos) moveStore(more);
+    const std::size_t name = card.text - card.nameSize;
+    std::memmove(m_base + name + more, m_base + name, m_pos - name);
+    m_pos += more;
+    card.text += more;
+    std::memcpy(m_base + name + more - count * kEndBytes, m_ends.data(), count * kEndBytes);
 }
 
 std::shared_ptr<CardStore> CardStoreBuilder::finish(int editionIcon) {

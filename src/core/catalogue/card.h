@@ -181,8 +181,15 @@ private:
         std::uint32_t fieldCount;
     };
 
+    // The field ends each card has room for before its name: a well-formed card's. A card
+    // with fewer leaves the first ones unused; one with more moves its texts on when it is done.
+    static constexpr std::size_t kEndsBeforeName = Card::kWellFormedFields;
+    static constexpr std::size_t kEndBytes = sizeof(std::uint32_t);
+
     // Puts the field ends of the card being filled before its name.
     void endCard();
+    // The same for a card with more fields than there is room for.
+    void endLongCard(Placed& card);
     // Moves what is written of the store into a new region with room for `bytes` more.
     void moveStore(std::size_t bytes);
 
@@ -198,6 +205,39 @@ private:
     std::size_t m_cardText = 0;         // where the fields of the card being filled start
     bool m_inCard = false;
 };
+
+// The steps taken for every card are inline: they are most of what the reader calls.
+inline void CardStoreBuilder::beginCard() {
+    endCard();
+    const std::size_t place = (m_pos + kEndBytes - 1) / kEndBytes * kEndBytes;
+    const std::size_t bytes = kEndsBeforeName * kEndBytes;
+    if (place + bytes > m_room) moveStore(place - m_pos + bytes);
+    m_pos = place + bytes;
+    // Its name is known at endName; till then the card's text starts where its name does.
+    m_cards.push_back({m_pos, 0, 0});
+    m_ends.clear();
+    m_inCard = true;
+}
+
+inline void CardStoreBuilder::endName() {
+    Placed& card = m_cards.back();
+    card.nameSize = static_cast<std::uint32_t>(m_pos - card.text);
+    card.text = m_pos;
+    m_cardText = m_pos;
+}
+
+inline void CardStoreBuilder::endCard() {
+    if (!m_inCard) return;
+    m_inCard = false;
+    Placed& card = m_cards.back();
+    const std::size_t count = m_ends.size();
+    card.fieldCount = static_cast<std::uint32_t>(count);
+    if (count > kEndsBeforeName) return endLongCard(card);
+    // A card without fields has no ends, and perhaps no room for them yet.
+    if (count > 0)
+        std::memcpy(m_base + card.text - card.nameSize - count * kEndBytes, m_ends.data(),
+                    count * kEndBytes);
+}
 
 inline int Card::editionIcon() const {
     return m_store != nullptr ? m_store->editionIcon() : -1;
