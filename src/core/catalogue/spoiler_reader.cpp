@@ -26,6 +26,15 @@ constexpr char kCtrlZ = 26;
 
 constexpr std::size_t kNone = std::string_view::npos;
 
+// The bytes of `text` from `from` on, and its first `count` bytes, where those are known to lie
+// within it: string_view's substr checks again, and may throw, on every line.
+std::string_view tailOf(std::string_view text, std::size_t from) {
+    return {text.data() + from, text.size() - from};
+}
+std::string_view headOf(std::string_view text, std::size_t count) {
+    return {text.data(), count};
+}
+
 // A piece of a line and where its last tab lies (kNone when it holds none), known from the line
 // reader, so that a piece without tabs is taken whole without searching it.
 struct Piece {
@@ -35,7 +44,7 @@ struct Piece {
     // The piece from `offset` on.
     Piece from(std::size_t offset) const {
         offset = std::min(offset, text.size());
-        return {text.substr(offset),
+        return {tailOf(text, offset),
                 lastTab != kNone && lastTab >= offset ? lastTab - offset : kNone};
     }
 };
@@ -169,7 +178,7 @@ bool LineReader::next(std::string_view& line) {
                            : stopFrom(start + kBlock);
     // The common line ends: LF, CR LF, the end of the text.
     if (const std::size_t after = afterPlainEnd(m_text, stop); after != kNone) {
-        line = m_text.substr(start, stop - start);
+        line = headOf(tailOf(m_text, start), stop - start);
         m_pos = after;
         ++m_lineNumber;
         m_copied = false;
@@ -287,7 +296,7 @@ template <typename Out>
 void appendWithoutTabs(Out& out, const Piece& piece) {
     if (piece.lastTab == kNone) return out.appendText(piece.text);
     // A further line of a text most often has its only tab in front.
-    if (piece.lastTab == 0) return out.appendText(piece.text.substr(1));
+    if (piece.lastTab == 0) return out.appendText(tailOf(piece.text, 1));
     appendBetweenTabs(out, piece);
 }
 
@@ -297,7 +306,7 @@ void appendCleanText(Out& out, const Piece& value) {
     // Most values hold one tab, the one in front of them.
     const std::string_view text = value.text;
     if (value.lastTab == 0 && (text.size() == 1 || text[1] != ' '))
-        return out.appendText(text.substr(1));
+        return out.appendText(tailOf(text, 1));
     // Tabs go everywhere and blanks only at the start, so a leading run of both simply goes.
     std::size_t blanks = 0;
     while (blanks < value.text.size() && (value.text[blanks] == '\t' || value.text[blanks] == ' '))
@@ -472,7 +481,8 @@ public:
         }
         const std::size_t after = afterPlainEnd(m_text, stop);
         if (after == kNone) return false;
-        line = {m_text.substr(start, stop - start), lastTab == kNone ? kNone : lastTab - start};
+        line = {headOf(tailOf(m_text, start), stop - start),
+                lastTab == kNone ? kNone : lastTab - start};
         m_pos = after;
         ++m_lineNumber;
         return true;
