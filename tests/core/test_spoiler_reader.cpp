@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <string_view>
@@ -430,11 +433,33 @@ TEST(RecordMachine, TellsWhereEachRecordStarts) {
     EXPECT_EQ(cards.count(), 2u);
 }
 
+// A text whose last byte lies right before a page that may not be read, for a text ending
+// without a line end at every place of the 64 bytes looked at at once: reading it takes
+// nothing past its end, and gives the cards a copy of it gives.
+TEST(RecordMachine, ReadsNothingPastTheText) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    void* const mapped =
+        ::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    char* const guard = static_cast<char*>(mapped) + page;
+    ASSERT_EQ(::mprotect(guard, page, PROT_NONE), 0);
+    for (std::size_t extra = 0; extra < 64; ++extra) {
+        const std::string text = "Card Name:\tLast\n" + kBody + std::string(extra, 'x') +
+                                 "\r\nCard Name:\tCut\nCard Color:\tRed";
+        char* const start = guard - text.size();
+        std::memcpy(start, text.data(), text.size());
+        for (const RecordRules rules : {RecordRules::UsualFirst, RecordRules::FullOnly})
+            EXPECT_EQ(readBy({start, text.size()}, rules).cards, readBy(text, rules).cards)
+                << extra;
+    }
+    ::munmap(mapped, 2 * page);
+}
+
 // Texts of records, most of them usual and the others changed the ways files are (keys left
 // out, met twice or out of order, empty values, further lines that look like keys, blank
-// lines, lines of every length around the 32 bytes looked at at once, other line ends, a text
-// cut short anywhere): the usual records' own way of reading gives the full rules' cards, and
-// the same start lines come out.
+// lines, lines of every length around the 64 bytes looked at at once, other line ends and
+// control characters, a text cut short anywhere): the usual records' own way of reading gives
+// the full rules' cards, and the same start lines come out.
 TEST(RecordMachine, UsualRecordsReadAsByTheFullRules) {
     const std::vector<std::string> keys{
         "Card Color:",  "Mana Cost:", "Type & Class:", "Pow/Tou:", "Card Text:",
@@ -457,6 +482,7 @@ TEST(RecordMachine, UsualRecordsReadAsByTheFullRules) {
                                        "Mana:\t1",
                                        "Color: red",
                                        "\xe9t\xe9 \x93",
+                                       std::string("\x0c page\0end", 10),
                                        "Card Text:"};
     std::mt19937 random(20261225);
     const auto chance = [&](unsigned percent) { return random() % 100 < percent; };
@@ -473,7 +499,10 @@ TEST(RecordMachine, UsualRecordsReadAsByTheFullRules) {
         std::string text = chance(70) ? "\t" : chance(50) ? " " : "";
         const std::size_t length = random() % 80;
         for (std::size_t i = 0; i < length; ++i)
-            text += chance(4) ? '\t' : chance(4) ? ' ' : static_cast<char>('a' + random() % 26);
+            text += chance(4)   ? '\t'
+                    : chance(4) ? ' '
+                    : chance(1) ? '\x0b'
+                                : static_cast<char>('a' + random() % 26);
         return text;
     };
     std::size_t usual = 0;

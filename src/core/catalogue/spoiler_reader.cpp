@@ -435,69 +435,116 @@ void startRecord(CardStoreBuilder& builder, Out& out, const Piece& line) {
     builder.endName();
 }
 
+// Where the last of `bits` lies, for the bits of the 64 bytes from `at` on.
+std::size_t lastBitAt(std::size_t at, std::uint64_t bits) {
+    return at + kBlock - 1 - static_cast<std::size_t>(std::countl_zero(bits));
+}
+
 // Reads the lines of a text from a place on, as LineReader does, for as long as they end
-// plainly: at an LF, a CR LF or the end of the text. Each line's end and last tab are found
-// in one look at its bytes, 16 at a time, without the marks LineReader keeps for any line.
+// plainly: at an LF, a CR LF or the end of the text. The text is looked at 64 bytes at a time
+// for its control characters and tabs, and the lines are taken from those bits one after
+// another, so that finding a line's end does not wait for a look at its own bytes.
 class PlainLines {
 public:
     PlainLines(std::string_view text, std::size_t pos, std::size_t lineNumber)
-        : m_text(text), m_pos(pos), m_lineNumber(lineNumber) {}
+        : m_text(text), m_pos(pos), m_lineNumber(lineNumber) {
+        markFrom(pos);
+    }
 
     // The next line, or false at the end of the text and before a line ending otherwise (a CR
-    // alone, a Ctrl-Z), where the reader then still stands.
+    // alone, a Ctrl-Z, any other control character but a tab), where the reader then still
+    // stands.
     bool next(Piece& line) {
-        const char* const text = m_text.data();
         const std::size_t size = m_text.size();
         const std::size_t start = m_pos;
-        if (start >= size) return false;
         std::size_t lastTab = kNone;
-        std::size_t at = start;
-        std::size_t stop = size;
-#if defined(__SSE2__)
-        for (; at + 16 <= size; at += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-            const std::uint32_t stops = stopBits(v);
-            std::uint32_t tabs = tabBits(v);
-            if (stops != 0) {
-                const auto first = static_cast<unsigned>(std::countr_zero(stops));
-                tabs &= (std::uint32_t{1} << first) - 1;
-                if (tabs != 0) lastTab = at + 31 - static_cast<unsigned>(std::countl_zero(tabs));
-                stop = at + first;
-                break;
+        while (m_stops == 0) {
+            if (m_tabs != 0) lastTab = lastBitAt(m_chunk, m_tabs);
+            if (m_chunk + kBlock >= size) {
+                // The text ends without a stop after the line.
+                if (start >= size) return false;
+                return take(line, start, size, lastTab, size);
             }
-            if (tabs != 0) lastTab = at + 31 - static_cast<unsigned>(std::countl_zero(tabs));
+            markFrom(m_chunk + kBlock);
         }
-#endif
-        if (stop == size) {
-            // The last bytes of the text, one at a time.
-            for (; at < size; ++at) {
-                const char c = text[at];
-                if (c == kLf || c == kCr || c == kCtrlZ) {
-                    stop = at;
-                    break;
-                }
-                if (c == '\t') lastTab = at;
-            }
+        const auto bit = static_cast<unsigned>(std::countr_zero(m_stops));
+        const std::size_t stop = m_chunk + bit;
+        const std::uint64_t before = m_tabs & ((std::uint64_t{1} << bit) - 1);
+        if (before != 0) lastTab = lastBitAt(m_chunk, before);
+        m_stops &= m_stops - 1;
+        m_tabs ^= before;
+        if (m_text[stop] == kLf) return take(line, start, stop, lastTab, stop + 1);
+        // A CR LF whose LF is the next bit.
+        if (m_text[stop] == kCr && (m_stops & (std::uint64_t{1} << bit) << 1) != 0 &&
+            m_text[stop + 1] == kLf) {
+            m_stops &= m_stops - 1;
+            return take(line, start, stop, lastTab, stop + 2);
         }
+        // A CR LF across two blocks of 64 is read on from after it; at any other end the
+        // reader stays before the line.
         const std::size_t after = afterPlainEnd(m_text, stop);
-        if (after == kNone) return false;
+        markFrom(after == kNone ? start : after);
+        return after != kNone && take(line, start, stop, lastTab, after);
+    }
+    std::size_t pos() const { return m_pos; }
+    std::size_t lineNumber() const { return m_lineNumber; }
+
+private:
+    bool take(Piece& line, std::size_t start, std::size_t stop, std::size_t lastTab,
+              std::size_t after) {
         line = {headOf(tailOf(m_text, start), stop - start),
                 lastTab == kNone ? kNone : lastTab - start};
         m_pos = after;
         ++m_lineNumber;
         return true;
     }
-    std::size_t pos() const {
-        return m_pos;
-    }
-    std::size_t lineNumber() const {
-        return m_lineNumber;
+
+    // Marks the 64 bytes from `at` on: their tabs, and as stops their other control characters
+    // (below 32), among which are the line ends.
+    void markFrom(std::size_t at) {
+        m_chunk = at;
+        const std::size_t size = m_text.size();
+        if (at >= size) {
+            m_stops = m_tabs = 0;
+            return;
+        }
+        const std::size_t length = std::min(size - at, kBlock);
+        const char* bytes = m_text.data() + at;
+        // The last bytes are read from a copy filled up with zeros, whose bits are then dropped.
+        char last[kBlock];
+        if (length < kBlock) {
+            std::memset(last, 0, kBlock);
+            std::memcpy(last, bytes, length);
+            bytes = last;
+        }
+        std::uint64_t controls = 0;
+        std::uint64_t tabs = 0;
+#if defined(__SSE2__)
+#pragma GCC unroll 4
+        for (std::size_t i = 0; i < kBlock; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+            const __m128i highest = _mm_set1_epi8(31);
+            controls |= std::uint64_t{bitsOf(_mm_cmpeq_epi8(_mm_max_epu8(v, highest), highest))}
+                        << i;
+            tabs |= std::uint64_t{tabBits(v)} << i;
+        }
+#else
+        for (std::size_t i = 0; i < kBlock; ++i) {
+            const auto c = static_cast<unsigned char>(bytes[i]);
+            if (c < 32) controls |= std::uint64_t{1} << i;
+            if (c == '\t') tabs |= std::uint64_t{1} << i;
+        }
+#endif
+        m_tabs = tabs;
+        m_stops = controls & ~tabs & firstBits(length);
     }
 
-private:
     std::string_view m_text;
     std::size_t m_pos;
     std::size_t m_lineNumber;
+    std::size_t m_chunk = 0;    // where the bytes marked start
+    std::uint64_t m_stops = 0;  // their bits after the lines read
+    std::uint64_t m_tabs = 0;
 };
 
 // The card being filled by the usual records' way: pieces with 32 bytes of the text after their
