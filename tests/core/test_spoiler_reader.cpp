@@ -294,6 +294,18 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"NameWithoutSeparatorLosesItsFirstCharacterWhole",
                    "Card Name:Éclat\n" + kBody + "\nCard Name:€uro\n" + kBody,
                    {bodyCard("clat"), bodyCard("uro")}},
+        RecordCase{"BlanksAfterTheTabGo",
+                   "Card Name:\t Stone Warden\n"
+                   "Card Color:\t  Green\n"
+                   "Mana Cost:\t 2G\n"
+                   "Type & Class:\t Summon Giant\n"
+                   "Pow/Tou:\t 3/4\n"
+                   "Card Text:\t Trample\n"
+                   "Flavor Text:\t Old\n"
+                   "Artist:\t A. Painter\n"
+                   "Rarity:\t U\n"
+                   "Card #:\t 12/110\n",
+                   {bodyCard("Stone Warden")}},
         RecordCase{"ValuesLoseTabsAndLeadingBlanksOnly",
                    "Card Name:\t  Stone\tWarden  \n"
                    "Card Color:\t Gre\ten \n" +

@@ -558,10 +558,23 @@ struct UsualOut {
     }
 };
 
+// Appends the clean value of a line isFieldLine<I> took.
+template <std::size_t I>
+void appendValueOfLine(UsualOut& out, const Piece& line) {
+    constexpr std::size_t key = kColumns[I].caption.size() + 1;
+    // Most often the line's only tab follows the colon, with no blank after it: the rest is the
+    // value as it is.
+    if (line.lastTab == key) {
+        const std::string_view value = tailOf(line.text, key + 1);
+        if (value.empty() || value.front() != ' ') return out.appendText(value);
+    }
+    appendCleanText(out, line.from(key));
+}
+
 // Adds the value of a line isFieldLine<I> took as the next field.
 template <std::size_t I>
 void addFieldOfLine(UsualOut& out, const Piece& line) {
-    appendCleanText(out, line.from(kColumns[I].caption.size() + 1));
+    appendValueOfLine<I>(out, line);
     out.builder.endField();
 }
 
@@ -580,7 +593,7 @@ bool readField(PlainLines& lines, UsualOut& out) {
 // any other line with a field key does not fit.
 template <std::size_t I, std::size_t Next>
 bool readJoinedField(PlainLines& lines, UsualOut& out, Piece& line, bool nextMayBeEmpty) {
-    appendCleanText(out, line.from(kColumns[I].caption.size() + 1));
+    appendValueOfLine<I>(out, line);
     for (;;) {
         if (!lines.next(line)) return false;
         const std::string_view text = line.text;
