@@ -83,6 +83,16 @@ std::uint64_t firstBits(std::size_t length) {
     return length >= kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << length) - 1;
 }
 
+// The 64 bytes of `text` from `at` (before its end) on; where fewer are left, a copy of them in
+// `room` filled up with zeros.
+const char* blockAt(std::string_view text, std::size_t at, char (&room)[kBlock]) {
+    const char* const bytes = text.data() + at;
+    if (text.size() - at >= kBlock) return bytes;
+    std::memset(room, 0, kBlock);
+    std::memcpy(room, bytes, text.size() - at);
+    return room;
+}
+
 // Where the line after one ending at `stop` (a stop, or the end of the text) starts when that
 // line ends plainly, at an LF, a CR LF or the end of the text; kNone for any other end.
 std::size_t afterPlainEnd(std::string_view text, std::size_t stop) {
@@ -115,14 +125,9 @@ void LineReader::markChunk() {
         const std::size_t start = word * kBlock;
         Marks marks{0, 0, 0};
         if (start < size) {
-            const char* bytes = m_text.data() + start;
-            // The last word is read from a copy filled up with zeros, which mark nothing.
+            // The zeros after the end of the text mark nothing.
             char last[kBlock];
-            if (size - start < kBlock) {
-                std::memset(last, 0, kBlock);
-                std::memcpy(last, bytes, size - start);
-                bytes = last;
-            }
+            const char* const bytes = blockAt(m_text, start, last);
 #if defined(__SSE2__)
             for (std::size_t i = 0; i < kBlock; i += 16) {
                 const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
@@ -508,15 +513,10 @@ private:
             m_stops = m_tabs = 0;
             return;
         }
-        const std::size_t length = std::min(size - at, kBlock);
-        const char* bytes = m_text.data() + at;
-        // The last bytes are read from a copy filled up with zeros, whose bits are then dropped.
+        // The zeros after the end of the text are control characters: their bits are dropped.
         char last[kBlock];
-        if (length < kBlock) {
-            std::memset(last, 0, kBlock);
-            std::memcpy(last, bytes, length);
-            bytes = last;
-        }
+        const char* const bytes = blockAt(m_text, at, last);
+        const std::size_t length = std::min(size - at, kBlock);
         std::uint64_t controls = 0;
         std::uint64_t tabs = 0;
 #if defined(__SSE2__)
