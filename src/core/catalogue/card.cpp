@@ -88,10 +88,6 @@ constexpr std::size_t kArenaRegion = std::size_t{32} << 20;
 constexpr std::size_t kHeapRegion = 256;
 constexpr std::size_t kStoreAlign = alignof(std::max_align_t);
 
-std::size_t roundUp(std::size_t n, std::size_t to) {
-    return (n + to - 1) / to * to;
-}
-
 }  // namespace
 
 void CardStoreBuilder::moveStore(std::size_t bytes) {

@@ -209,7 +209,7 @@ private:
 // The steps taken for every card are inline: they are most of what the reader calls.
 inline void CardStoreBuilder::beginCard() {
     endCard();
-    const std::size_t place = (m_pos + kEndBytes - 1) / kEndBytes * kEndBytes;
+    const std::size_t place = roundUp(m_pos, kEndBytes);
     const std::size_t bytes = kEndsBeforeName * kEndBytes;
     if (place + bytes > m_room) moveStore(place - m_pos + bytes);
     m_pos = place + bytes;

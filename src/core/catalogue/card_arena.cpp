@@ -17,10 +17,6 @@ namespace {
 constexpr std::size_t kMappingSize = std::size_t{32} << 20;
 constexpr std::size_t kAlign = alignof(std::max_align_t);
 
-std::size_t roundUp(std::size_t n, std::size_t to) {
-    return (n + to - 1) / to * to;
-}
-
 // The size a mapping of `bytes` takes. Below a large page only small pages can serve, so nothing
 // more than a page is added.
 std::size_t mappedSize(std::size_t bytes) {

@@ -13,6 +13,11 @@ namespace tessar {
 // The size of the large pages the system is asked for.
 inline constexpr std::size_t kLargePageBytes = std::size_t{2} << 20;
 
+// `n` rounded up to a whole number of `to`.
+constexpr std::size_t roundUp(std::size_t n, std::size_t to) {
+    return (n + to - 1) / to * to;
+}
+
 // An anonymous private mapping of at least `bytes` that starts on a 2 MB boundary and, from
 // 2 MB up, is a whole number of 2 MB pages and asked to be backed by them (the system may still
 // give small ones). Pages are taken only when first written. Throws std::bad_alloc when the
