@@ -393,8 +393,9 @@ TEST(CardStoreBuilder, CardsReadAsAddedWhereverTheRoomRunsOut) {
         std::size_t fields;
         std::size_t fieldSize;
     };
-    const std::vector<Shape> shapes{{0, 0, 0},   {3, 1, 0},     {40, 10, 7}, {0, 11, 1},
-                                    {5, 25, 30}, {300, 2, 500}, {1, 9, 0},   {17, 10, 64}};
+    const std::vector<Shape> shapes{{0, 0, 0},  {3, 1, 0},    {40, 10, 7},
+                                    {0, 11, 1}, {5, 25, 30},  {300, 2, 500},
+                                    {1, 9, 0},  {17, 10, 64}, {2, 10, 126}};
     struct Added {
         std::string name;
         std::vector<std::string> fields;
@@ -420,18 +421,18 @@ TEST(CardStoreBuilder, CardsReadAsAddedWhereverTheRoomRunsOut) {
             builder.startCard(card.name);
             for (std::size_t f = 0; f < shape.fields; ++f) {
                 const std::string field = textOf(shape.fieldSize + f % 3, store, i, f + 1);
-                // With 32 bytes after the field, so that either half may be copied 32 at a time.
-                const std::string padded = field + std::string(32, '~');
+                // With 64 bytes after the field, so that either half may be copied 64 at a time.
+                const std::string padded = field + std::string(64, '~');
                 const std::size_t half = field.size() / 2;
                 const std::string_view first = std::string_view(padded).substr(0, half);
                 const std::string_view second =
                     std::string_view(padded).substr(half, field.size() - half);
                 if (f % 2 == 0) {
-                    builder.appendTextOf32(first);
+                    builder.appendTextOf64(first);
                     builder.appendText(second);
                 } else {
                     builder.appendText(first);
-                    builder.appendTextOf32(second);
+                    builder.appendTextOf64(second);
                 }
                 builder.endField();
                 card.fields.push_back(field);

@@ -155,11 +155,13 @@ public:
         std::memcpy(m_base + m_pos, piece.data(), piece.size());
         m_pos += piece.size();
     }
-    // The same for a piece with 32 bytes that may be read from its start: a piece of up to 32
-    // bytes is copied as 32 bytes of which the rest is written over.
-    void appendTextOf32(std::string_view piece) {
-        if (piece.size() > 32 || m_room - m_pos < 32) return appendText(piece);
+    // The same for a piece with 64 bytes that may be read from its start: a piece of up to 64
+    // bytes is copied as 64 bytes of which the rest is written over.
+    void appendTextOf64(std::string_view piece) {
+        if (piece.size() > 64 || m_room - m_pos < 64) return appendText(piece);
+        // In halves: GCC makes one copy of 64 bytes a string instruction, slower for so few.
         std::memcpy(m_base + m_pos, piece.data(), 32);
+        std::memcpy(m_base + m_pos + 32, piece.data() + 32, 32);
         m_pos += piece.size();
     }
     void endField() { m_ends.push_back(static_cast<std::uint32_t>(m_pos - m_cardText)); }

@@ -547,13 +547,13 @@ private:
     std::uint64_t m_tabs = 0;
 };
 
-// The card being filled by the usual records' way: pieces with 32 bytes of the text after their
-// start are copied 32 bytes at a time.
+// The card being filled by the usual records' way: pieces with 64 bytes of the text after their
+// start are copied 64 bytes at a time.
 struct UsualOut {
     CardStoreBuilder& builder;
     const char* textEnd;
     void appendText(std::string_view piece) {
-        if (textEnd - piece.data() >= 32) return builder.appendTextOf32(piece);
+        if (textEnd - piece.data() >= 64) return builder.appendTextOf64(piece);
         builder.appendText(piece);
     }
 };
@@ -566,7 +566,13 @@ void appendValueOfLine(UsualOut& out, const Piece& line) {
     // value as it is.
     if (line.lastTab == key) {
         const std::string_view value = tailOf(line.text, key + 1);
-        if (value.empty() || value.front() != ' ') return out.appendText(value);
+        // Where 64 bytes of the text follow, the byte after the tab is looked at whatever the
+        // value's size: an empty one is followed by its line end, no blank.
+        if (out.textEnd - value.data() >= 64) {
+            if (value.data()[0] != ' ') return out.builder.appendTextOf64(value);
+        } else if (value.empty() || value.front() != ' ') {
+            return out.builder.appendText(value);
+        }
     }
     appendCleanText(out, line.from(key));
 }
@@ -613,7 +619,7 @@ bool readJoinedField(PlainLines& lines, UsualOut& out, Piece& line, bool nextMay
 // Reads the rest of a record after its name line when it is the usual one: every key once, in
 // the column order, with a value where the record machine wants one. Its card is then the one
 // the record machine makes. Returns false at the first line that does not fit (or the end of
-// the text), having added fields from the lines before it. The 32 bytes from the start of
+// the text), having added fields from the lines before it. The 64 bytes from the start of
 // `edition` may be read.
 bool readUsualRecord(PlainLines& lines, UsualOut& out, std::string_view edition) {
     using enum CardField;
@@ -627,7 +633,7 @@ bool readUsualRecord(PlainLines& lines, UsualOut& out, std::string_view edition)
     addFieldOfLine<columnOf(Artist)>(out, line);
     if (!readField<columnOf(Rarity)>(lines, out) || !readField<columnOf(CardNumber)>(lines, out))
         return false;
-    out.builder.appendTextOf32(edition);
+    out.builder.appendTextOf64(edition);
     out.builder.endField();
     return true;
 }
@@ -683,10 +689,10 @@ std::shared_ptr<CardStore> readSpoilerCards(std::string_view text, std::string_v
     builder.reserve(text.size() + text.size() / 4);
     LineReader reader(text);
     UsualOut usual{builder, text.data() + text.size()};
-    // The edition, which ends every card, with 32 bytes after it so that it too is copied 32
+    // The edition, which ends every card, with 64 bytes after it so that it too is copied 64
     // bytes at a time.
     std::string editionRoom(edition);
-    editionRoom.resize(edition.size() + 32);
+    editionRoom.resize(edition.size() + 64);
     const std::string_view editionText(editionRoom.data(), edition.size());
     std::string_view line;
     JoinedText cardText;
