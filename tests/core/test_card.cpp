@@ -419,6 +419,7 @@ TEST(CardStoreBuilder, CardsReadAsAddedWhereverTheRoomRunsOut) {
             const Shape& shape = shapes[(i + store) % shapes.size()];
             Added card{textOf(shape.nameSize, store, i, 0), {}};
             builder.startCard(card.name);
+            const bool inPlace = store % 2 == 0 && shape.fields == Card::kWellFormedFields;
             for (std::size_t f = 0; f < shape.fields; ++f) {
                 const std::string field = textOf(shape.fieldSize + f % 3, store, i, f + 1);
                 // With 64 bytes after the field, so that either half may be copied 64 at a time.
@@ -434,9 +435,14 @@ TEST(CardStoreBuilder, CardsReadAsAddedWhereverTheRoomRunsOut) {
                     builder.appendText(first);
                     builder.appendTextOf64(second);
                 }
-                builder.endField();
+                // A well-formed card's ends go straight to their room in every other store.
+                if (inPlace)
+                    builder.endFieldAt(f);
+                else
+                    builder.endField();
                 card.fields.push_back(field);
             }
+            if (inPlace) builder.endWellFormedCard();
             cards.push_back(std::move(card));
         }
         stores.push_back(builder.finish(static_cast<int>(store)));

@@ -165,6 +165,16 @@ public:
         m_pos += piece.size();
     }
     void endField() { m_ends.push_back(static_cast<std::uint32_t>(m_pos - m_cardText)); }
+    // Or, for a card with a well-formed card's fields, end field `index` of them right in its
+    // room, and then the card (one left before its end is dropped with dropCard).
+    void endFieldAt(std::size_t index) {
+        const auto end = static_cast<std::uint32_t>(m_pos - m_cardText);
+        std::memcpy(m_base + m_nameStart - (kEndsBeforeName - index) * kEndBytes, &end, kEndBytes);
+    }
+    void endWellFormedCard() {
+        m_cards.back().fieldCount = kEndsBeforeName;
+        m_inCard = false;
+    }
     // Drops the card being filled.
     void dropCard();
     // The fields the card last started has so far.
@@ -204,7 +214,8 @@ private:
     std::size_t m_pos = 0;         // the bytes written from m_base
     std::vector<Placed> m_cards;
     std::vector<std::uint32_t> m_ends;  // of the card being filled
-    std::size_t m_cardText = 0;         // where the fields of the card being filled start
+    std::size_t m_nameStart = 0;        // where the name of the card being filled starts
+    std::size_t m_cardText = 0;         // where its fields start
     bool m_inCard = false;
 };
 
@@ -215,6 +226,7 @@ inline void CardStoreBuilder::beginCard() {
     const std::size_t bytes = kEndsBeforeName * kEndBytes;
     if (place + bytes > m_room) moveStore(place - m_pos + bytes);
     m_pos = place + bytes;
+    m_nameStart = m_pos;
     // Its name is known at endName; till then the card's text starts where its name does.
     m_cards.push_back({m_pos, 0, 0});
     m_ends.clear();

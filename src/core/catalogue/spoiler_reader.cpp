@@ -577,11 +577,17 @@ void appendValueOfLine(UsualOut& out, const Piece& line) {
     appendCleanText(out, line.from(key));
 }
 
-// Adds the value of a line isFieldLine<I> took as the next field.
+// Ends the field of column I of a usual record.
+template <std::size_t I>
+void endUsualField(UsualOut& out) {
+    out.builder.endFieldAt(fieldIndex(static_cast<CardField>(I)));
+}
+
+// Adds the value of a line isFieldLine<I> took as the field of column I.
 template <std::size_t I>
 void addFieldOfLine(UsualOut& out, const Piece& line) {
     appendValueOfLine<I>(out, line);
-    out.builder.endField();
+    endUsualField<I>(out);
 }
 
 // Reads a line holding the field of column I, a value after its key, and adds it.
@@ -612,7 +618,7 @@ bool readJoinedField(PlainLines& lines, UsualOut& out, Piece& line, bool nextMay
         out.builder.appendText("\r");
         appendWithoutTabs(out, line);
     }
-    out.builder.endField();
+    endUsualField<I>(out);
     return true;
 }
 
@@ -634,7 +640,8 @@ bool readUsualRecord(PlainLines& lines, UsualOut& out, std::string_view edition)
     if (!readField<columnOf(Rarity)>(lines, out) || !readField<columnOf(CardNumber)>(lines, out))
         return false;
     out.builder.appendTextOf64(edition);
-    out.builder.endField();
+    endUsualField<columnOf(Edition)>(out);
+    out.builder.endWellFormedCard();
     return true;
 }
 
